@@ -3,6 +3,12 @@
 #include "framework/modulestate.h"
 #include "resources/dialog_templates.h"
 
+// The help's picture is built with the help dialog, where it exists.
+#if __has_include("help/metrics_help_bitmap.h")
+#include "help/metrics_help_bitmap.h"
+#define ZYR_HAVE_METRICS_HELP_BITMAP 1
+#endif
+
 BEGIN_MESSAGE_MAP(CZyrFontApp, CWinApp)
 END_MESSAGE_MAP()
 
@@ -19,9 +25,14 @@ class ModuleStateForLoad {
     ModuleStateForLoad() {
         AFX_MODULE_STATE* own = AfxGetStaticModuleState();
         RegisterDialogTemplates(*own);
+#ifdef ZYR_HAVE_METRICS_HELP_BITMAP
+        RegisterMetricsHelpBitmap(*own);
+#endif
         m_previous = AfxSetModuleState(own);
     }
-    void Restore() { AfxSetModuleState(m_previous); }
+    void Restore() {
+        AfxSetModuleState(m_previous);
+    }
 
   private:
     AFX_MODULE_STATE* m_previous = nullptr;
