@@ -3,10 +3,9 @@
 #include "framework/modulestate.h"
 #include "resources/dialog_templates.h"
 
-// The help's picture is built with the help dialog, where it exists.
-#if __has_include("help/metrics_help_bitmap.h")
+// The help's picture is built with the help dialog, where that exists.
+#ifdef ZYR_HAVE_HELP
 #include "help/metrics_help_bitmap.h"
-#define ZYR_HAVE_METRICS_HELP_BITMAP 1
 #endif
 
 BEGIN_MESSAGE_MAP(CZyrFontApp, CWinApp)
@@ -25,7 +24,7 @@ class ModuleStateForLoad {
     ModuleStateForLoad() {
         AFX_MODULE_STATE* own = AfxGetStaticModuleState();
         RegisterDialogTemplates(*own);
-#ifdef ZYR_HAVE_METRICS_HELP_BITMAP
+#ifdef ZYR_HAVE_HELP
         RegisterMetricsHelpBitmap(*own);
 #endif
         m_previous = AfxSetModuleState(own);
