@@ -25,7 +25,7 @@ struct Box2d {
 
 // 3x3 affine matrix; the last column stays (0, 0, 1).
 class CMatrix2d {
-public:
+  public:
     double m[3][3];
 
     CMatrix2d();  // identity

@@ -15,7 +15,9 @@ void Box2d::Add(const Box2d& other) {
     Add(other.max);
 }
 
-CMatrix2d::CMatrix2d() { Identity(); }
+CMatrix2d::CMatrix2d() {
+    Identity();
+}
 
 CMatrix2d& CMatrix2d::Identity() {
     for (int r = 0; r < 3; ++r)
