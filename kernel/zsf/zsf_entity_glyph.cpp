@@ -39,9 +39,7 @@ T3Entity* NewEntityOfGlyph(const Glyph& glyph) {
         curve.points.reserve(source.points.size());
         for (const Point& p : source.points) curve.points.push_back({p.x, p.y});
     }
-    auto* entity = new T3Entity(std::move(curves));
-    entity->UpdateBox();
-    return entity;
+    return new T3Entity(std::move(curves));
 }
 
 }  // namespace zsf
