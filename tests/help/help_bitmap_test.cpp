@@ -4,38 +4,19 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <span>
 
+#include "framework/byte_reader.h"
 #include "help/bitmap/metrics_bitmap_data.h"
 
 namespace {
-
-// Little-endian fields at fixed offsets, each read only when it lies inside the bytes.
-class Fields {
-  public:
-    explicit Fields(std::span<const std::uint8_t> bytes) : m_bytes(bytes) {}
-    std::optional<std::uint32_t> U32(size_t offset) const { return Read(offset, 4); }
-    std::optional<std::uint32_t> U16(size_t offset) const { return Read(offset, 2); }
-    std::optional<std::uint32_t> U8(size_t offset) const { return Read(offset, 1); }
-
-  private:
-    std::optional<std::uint32_t> Read(size_t offset, size_t length) const {
-        if (offset > m_bytes.size() || length > m_bytes.size() - offset) return std::nullopt;
-        std::uint32_t value = 0;
-        for (size_t i = 0; i < length; ++i)
-            value |= static_cast<std::uint32_t>(m_bytes[offset + i]) << (8 * i);
-        return value;
-    }
-    std::span<const std::uint8_t> m_bytes;
-};
 
 constexpr size_t kFileHeaderSize = 14;
 constexpr size_t kInfoHeaderSize = 40;
 
 TEST(HelpBitmap, HeadersDescribeAFourBitUncompressedPicture) {
     const auto bytes = MetricsHelpBitmapFile();
-    const Fields f(bytes);
+    const ByteReader f(bytes);
     EXPECT_EQ(f.U16(0), 0x4D42u);  // "BM"
     EXPECT_EQ(f.U32(2), bytes.size());
     EXPECT_EQ(f.U16(6), 0u);
@@ -82,7 +63,7 @@ TEST(HelpBitmap, PaletteIsTheStandardSixteenColours) {
         {0x00, 0xFF, 0xFF},
         {0xFF, 0xFF, 0xFF},
     }};
-    const Fields f(MetricsHelpBitmapFile());
+    const ByteReader f(MetricsHelpBitmapFile());
     const size_t palette = kFileHeaderSize + kInfoHeaderSize;
     for (size_t i = 0; i < kStandard.size(); ++i) {
         SCOPED_TRACE(i);
