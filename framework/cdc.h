@@ -5,7 +5,7 @@
 #include "framework/afxtypes.h"
 
 class CPen {
-public:
+  public:
     CPen() = default;
     CPen(int style, int width, COLORREF color) : m_style(style), m_width(width), m_color(color) {}
     BOOL CreatePen(int style, int width, COLORREF color) {
@@ -18,14 +18,14 @@ public:
     int Width() const { return m_width; }
     COLORREF Color() const { return m_color; }
 
-private:
+  private:
     int m_style = PS_SOLID;
     int m_width = 1;
     COLORREF m_color = 0;  // black
 };
 
 class CDC {
-public:
+  public:
     CDC() = default;
     virtual ~CDC() = default;
     CDC(const CDC&) = delete;
@@ -39,7 +39,7 @@ public:
     }
     const CPen& SelectedPen() const { return *m_pen; }
 
-private:
+  private:
     CPen m_stockPen;
     CPen* m_pen = &m_stockPen;
 };

@@ -43,11 +43,11 @@ CString CString::FromUtf8(std::string_view in) {
     size_t i = 0;
     while (i < in.size()) {
         const auto b0 = static_cast<unsigned char>(in[i]);
-        const int extra = b0 < 0x80            ? 0
-                          : (b0 >> 5) == 0x06  ? 1
-                          : (b0 >> 4) == 0x0E  ? 2
-                          : (b0 >> 3) == 0x1E  ? 3
-                                               : -1;
+        const int extra = b0 < 0x80           ? 0
+                          : (b0 >> 5) == 0x06 ? 1
+                          : (b0 >> 4) == 0x0E ? 2
+                          : (b0 >> 3) == 0x1E ? 3
+                                              : -1;
         bool ok = extra >= 0 && static_cast<size_t>(extra) < in.size() - i;
         char32_t cp = ok ? (b0 & (0x7F >> extra)) : 0;
         for (int k = 1; ok && k <= extra; ++k) {

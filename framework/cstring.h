@@ -6,7 +6,7 @@
 #include <string_view>
 
 class CString {
-public:
+  public:
     CString() = default;
     CString(const char16_t* text) : m_s(text ? text : u"") {}
     CString(const char16_t* text, int length) : m_s(text, static_cast<size_t>(length)) {}
@@ -51,6 +51,6 @@ public:
 
     const std::u16string& str() const { return m_s; }
 
-private:
+  private:
     std::u16string m_s;
 };

@@ -1,11 +1,23 @@
-// Localised texts of host/qglobal.h.
+// Localised texts and the font folder of host/qglobal.h.
+#include <filesystem>
+#include <system_error>
+
 #include "host/qglobal.h"
+#include "kernel/host_settings.h"
+#include "kernel/texts.h"
 
 CString QGlobal::gf_Str(const char* key, const char16_t* def) {
+    if (key) {
+        if (const std::u16string* text = texts::Current().Find(key)) return CString(*text);
+    }
     return CString(def);
 }
 
-// FIXME: the host's font folder setting is still missing.
 CString QGlobal::gf_GetFontPath() {
-    return CString();
+    const std::string folder = HostSettings::FontFolder();
+    // A folder that cannot be made is still named: opening a file in it then
+    // fails where the user sees it.
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    return CString::FromUtf8(folder);
 }
