@@ -109,19 +109,18 @@ void DrawContext::Clear(COLORREF color) {
     if (image.isNull()) return;
     const CSysParam* params = gf_GetSysParam();
     QPainter painter(&image);
-    if (params->GetParamInt(kParamNoGrid) != 1) {
-        double step = 10.0;
-        for (int i = 0; i < 40 && step / m_scale < kMinGridPixels; ++i) step *= 10.0;
-        const double pixels = step / m_scale;
-        if (pixels >= kMinGridPixels && std::isfinite(pixels)) {
-            painter.setPen(ToQColor(kGridColor));
-            const double halfW = m_width / 2.0 * m_scale, halfH = m_height / 2.0 * m_scale;
-            const double firstX = std::ceil((m_center.x - halfW) / step) * step;
-            const double firstY = std::ceil((m_center.y - halfH) / step) * step;
-            for (double x = firstX; x <= m_center.x + halfW; x += step)
-                for (double y = firstY; y <= m_center.y + halfH; y += step)
-                    painter.drawPoint(ToPixel(ToDevice({x, y})));
-        }
+    const double step = GridStep();
+    if (params->GetParamInt(kParamNoGrid) != 1 && step > 0.0) {
+        painter.setPen(ToQColor(kGridColor));
+        const double halfW = m_width / 2.0 * m_scale, halfH = m_height / 2.0 * m_scale;
+        const double firstX = std::ceil((m_center.x - halfW) / step) * step;
+        const double firstY = std::ceil((m_center.y - halfH) / step) * step;
+        // Counted, not stepped: far from the origin x + step may equal x.
+        const int columns = m_width / static_cast<int>(kMinGridPixels) + 2;
+        const int rows = m_height / static_cast<int>(kMinGridPixels) + 2;
+        for (int i = 0; i < columns; ++i)
+            for (int j = 0; j < rows; ++j)
+                painter.drawPoint(ToPixel(ToDevice({firstX + i * step, firstY + j * step})));
     }
     if (params->GetParamInt(kParamNoAxes) != 1) {
         painter.setPen(ToQColor(kAxesColor));
@@ -131,8 +130,18 @@ void DrawContext::Clear(COLORREF color) {
     }
 }
 
+double DrawContext::GridStep() const {
+    double step = 10.0;
+    for (int i = 0; i < 40 && step / m_scale < kMinGridPixels; ++i) step *= 10.0;
+    const double pixels = step / m_scale;
+    return std::isfinite(pixels) && pixels >= kMinGridPixels ? step : 0.0;
+}
+
 void DrawContext::DrawSegment(QPainter& painter, QPointF a, QPointF b) {
     constexpr double kMargin = 4.0;
+    if (!std::isfinite(a.x()) || !std::isfinite(a.y()) || !std::isfinite(b.x()) ||
+        !std::isfinite(b.y()))
+        return;
     if (!ClipSegment(a, b, -kMargin, -kMargin, m_width + kMargin, m_height + kMargin)) return;
     const QPoint pa = ToPixel(a), pb = ToPixel(b);
     if (pa == pb)

@@ -43,6 +43,13 @@ class DrawContext {
     void DrawLine(Pt2d p1, Pt2d p2, const CMatrix2d* m);
     void DrawBox(Pt2d p1, Pt2d p2, const CMatrix2d* m);
     void DrawEntity(const T3Entity& entity, const CMatrix2d* m);
+    // Ruler bands along the top and left edges of the current buffer, with a
+    // tick at every grid step.
+    void DrawRulers();
+
+    // Spacing of the host's grid in drawing units: a power of ten times 10,
+    // at least 8 pixels wide; 0 when the scale allows none.
+    double GridStep() const;
 
     // Presents a buffer: it becomes the presented image and goes to the
     // presenter (the view's window), when one is set.
