@@ -99,15 +99,35 @@ INT_PTR CDialog::DoModal() {
     if (disableOwner) ::EnableWindow(owner, FALSE);
 
     CreateFromTemplate(*t);
-    if (OnInitDialog()) {
-        if (HWND first = FirstTabStop(m_hWnd)) ::SetFocus(first);
-    }
+    const BOOL focusFirst = OnInitDialog();
     if (!m_bEndModal && m_hWnd) {
-        m_hWnd->visible = true;
-        InvalidateTree(m_hWnd);
+        ShowAfterInit(focusFirst);
         backend->RunModalLoop(*this);
     }
     return m_nModalResult;
+}
+
+BOOL CDialog::Create(UINT templateId, CWnd* parent) {
+    if (m_hWnd) return FALSE;
+    const AfxDialogTemplate* t = AfxGetModuleState()->FindDialogTemplate(templateId);
+    if (!t) return FALSE;
+    m_nIDTemplate = templateId;
+    m_pParentWnd = parent;
+    m_pTemplate = t;
+    m_bEndModal = false;
+    m_nModalResult = -1;
+    CreateFromTemplate(*t);
+    const BOOL focusFirst = OnInitDialog();
+    if (m_hWnd) ShowAfterInit(focusFirst);
+    return m_hWnd ? TRUE : FALSE;
+}
+
+void CDialog::ShowAfterInit(BOOL focusFirst) {
+    if (focusFirst) {
+        if (HWND first = FirstTabStop(m_hWnd)) ::SetFocus(first);
+    }
+    m_hWnd->visible = true;
+    InvalidateTree(m_hWnd);
 }
 
 void CDialog::EndDialog(int result) {
