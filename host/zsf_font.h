@@ -31,6 +31,9 @@
 class CFile;
 struct CZsfFontData;
 
+// Both records are packed like the file: read a field by value (`float k =
+// pair.fKerning;`, or `+pair.fKerning` in an expression); a reference to a
+// packed field would be misaligned.
 #pragma pack(push, 1)
 // The 34 bytes of a character's size record.
 struct CharSizeData {
