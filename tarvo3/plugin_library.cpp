@@ -12,12 +12,15 @@ PluginLibrary::~PluginLibrary() {
 bool PluginLibrary::Load(const std::string& path) {
     m_handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!m_handle) {
-        m_error = dlerror();
+        const char* why = dlerror();
+        m_error = why ? why : "it cannot be loaded";
+        // dlerror starts with the path, which the caller names already.
+        if (m_error.rfind(path + ": ", 0) == 0) m_error.erase(0, path.size() + 2);
         return false;
     }
     m_entry = reinterpret_cast<int (*)(PlugCmdRecord*)>(dlsym(m_handle, "Tarvo3PlugMain"));
     if (!m_entry) {
-        m_error = path + " has no Tarvo3PlugMain";
+        m_error = "it has no entry Tarvo3PlugMain";
         dlclose(m_handle);
         m_handle = nullptr;
         return false;
@@ -30,6 +33,15 @@ int PluginLibrary::Call(std::int32_t command, void* data, std::int32_t* result) 
     const int status = m_entry(&record);
     if (result) *result = record.nResult;
     return status;
+}
+
+bool IsHostLibrary(const std::string& path) {
+    void* handle = dlopen(path.c_str(), RTLD_LAZY | RTLD_NOLOAD);
+    if (!handle) return false;
+    // A plug-in that this process loaded before is loaded again, not skipped.
+    const bool isPlugin = dlsym(handle, "Tarvo3PlugMain") != nullptr;
+    dlclose(handle);
+    return !isPlugin;
 }
 
 std::string ProgramFolder() {

@@ -53,9 +53,10 @@ CScriptedUser& CScriptedUser::Add(ScriptAction action) {
     return *this;
 }
 
-void CScriptedUser::Fail(const std::string& message) {
+void CScriptedUser::Fail(const std::string& message, std::size_t actionIndex) {
     if (!m_error.empty()) return;  // the first fault is the one worth reading
     m_error = message;
+    m_failedAction = actionIndex;
     std::fprintf(stderr, "scripted user: %s\n", message.c_str());
 }
 
@@ -75,7 +76,8 @@ void CScriptedUser::RunModalLoop(CDialog& dialog) {
         const std::size_t index = m_next;
         if (index >= m_actions.size()) {
             Fail("script ran dry: action " + std::to_string(index) + " needed while " +
-                 AfxDescribeDialog(dialog) + " is open");
+                     AfxDescribeDialog(dialog) + " is open",
+                 index);
             continue;
         }
         ++m_next;
@@ -124,7 +126,8 @@ bool CScriptedUser::ApplyToDialog(const ScriptAction& action, std::size_t index,
     }
     if (why.empty()) return true;
     Fail("action " + std::to_string(index) + " (" + action.Describe() + ") on " +
-         AfxDescribeDialog(dialog) + ": " + why);
+             AfxDescribeDialog(dialog) + ": " + why,
+         index);
     return false;
 }
 
@@ -132,8 +135,9 @@ const ScriptAction* CScriptedUser::NextAnswer(const std::string& waiting, std::s
     while (!Failed()) {
         *index = m_next;
         if (*index >= m_actions.size()) {
-            Fail("script ran dry: action " + std::to_string(*index) + " needed to answer " +
-                 waiting);
+            Fail(
+                "script ran dry: action " + std::to_string(*index) + " needed to answer " + waiting,
+                *index);
             return nullptr;
         }
         ++m_next;
@@ -142,7 +146,8 @@ const ScriptAction* CScriptedUser::NextAnswer(const std::string& waiting, std::s
         CDialog* active = ActiveDialog();
         if (!active) {
             Fail("action " + std::to_string(*index) + " (" + action.Describe() +
-                 ") has no dialog to look at while " + waiting + " is shown");
+                     ") has no dialog to look at while " + waiting + " is shown",
+                 *index);
             return nullptr;
         }
         if (action.check) action.check(*active);
@@ -158,10 +163,12 @@ int CScriptedUser::ShowMessageBox(const CString& text, const CString& caption, U
     if (!action) return m_messageBoxes.back().answer;
     if (action->kind != ScriptActionKind::AnswerMessageBox) {
         Fail("action " + std::to_string(index) + " (" + action->Describe() + ") does not answer " +
-             waiting);
+                 waiting,
+             index);
     } else if (!AfxMessageBoxAccepts(type, action->answer)) {
         Fail("action " + std::to_string(index) + " (" + action->Describe() + ") is no button of " +
-             waiting);
+                 waiting,
+             index);
     } else {
         m_messageBoxes.back().answer = action->answer;
     }
@@ -184,7 +191,8 @@ INT_PTR CScriptedUser::RunFileDialog(CFileDialog& dialog) {
         result = IDOK;
     } else if (action->kind != ScriptActionKind::CancelFileDialog) {
         Fail("action " + std::to_string(index) + " (" + action->Describe() +
-             ") does not answer the file dialog");
+                 ") does not answer the file dialog",
+             index);
     }
     afx::DeliverPendingPaints();
     return result;

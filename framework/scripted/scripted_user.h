@@ -64,8 +64,17 @@ class CScriptedUser : public CUserBackend {
     const std::vector<ShownMessageBox>& MessageBoxes() const { return m_messageBoxes; }
     const std::vector<ShownFileDialog>& FileDialogs() const { return m_fileDialogs; }
 
+    // Fails the session as a misfit action does (the first fault is kept), for
+    // checks made by a checkpoint, such as a host script's expected texts. Call
+    // it from the checkpoint's check: the checkpoint is the failing action.
+    void FailCheck(const std::string& message) { Fail(message, m_next > 0 ? m_next - 1 : 0); }
+
     bool Failed() const { return !m_error.empty(); }
     const std::string& Error() const { return m_error; }  // empty when nothing failed
+    // The index of the action that failed (the misfit one, or the failing
+    // checkpoint); the number of actions when the script ran dry. Only
+    // meaningful when Failed().
+    std::size_t FailedAction() const { return m_failedAction; }
     std::size_t ActionsUsed() const { return m_next; }
     std::size_t ActionsLeft() const { return m_actions.size() - m_next; }
     // The innermost dialog whose modal loop runs, or null.
@@ -76,7 +85,7 @@ class CScriptedUser : public CUserBackend {
     INT_PTR RunFileDialog(CFileDialog& dialog) override;
 
   private:
-    void Fail(const std::string& message);
+    void Fail(const std::string& message, std::size_t actionIndex);
     // Applies a dialog action; false (after Fail) when it does not fit.
     bool ApplyToDialog(const ScriptAction& action, std::size_t index, CDialog& dialog);
     // Runs checkpoints until the next other action; null (after Fail) when dry.
@@ -88,6 +97,7 @@ class CScriptedUser : public CUserBackend {
     std::vector<ShownMessageBox> m_messageBoxes;
     std::vector<ShownFileDialog> m_fileDialogs;
     std::string m_error;
+    std::size_t m_failedAction = 0;
     CUserBackend* m_previous = nullptr;
 };
 

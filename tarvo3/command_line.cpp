@@ -1,0 +1,126 @@
+#include "tarvo3/command_line.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace {
+
+bool ParseInt(const std::string& text, int* value) {
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, *value);
+    return !text.empty() && ec == std::errc() && ptr == end;
+}
+
+bool ParseDouble(const std::string& text, double* value) {
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, *value);
+    return !text.empty() && ec == std::errc() && ptr == end;
+}
+
+}  // namespace
+
+bool ParseCommandLine(const std::vector<std::string>& args, CommandLine* line, std::string* error) {
+    *line = {};
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string option = args[i];
+        std::optional<std::string> attached;
+        if (const auto eq = option.find('=');
+            option.rfind("--", 0) == 0 && eq != std::string::npos) {
+            attached = option.substr(eq + 1);
+            option.erase(eq);
+        }
+        if (option == "--help" || option == "-h") {
+            line->help = true;
+            continue;
+        }
+        if (option == "--save-settings") {
+            line->saveSettings = true;
+            continue;
+        }
+        static const char* const kWithValue[] = {
+            "--drawing",  "--select",      "--script",    "--plugin",        "--tolerance",
+            "--language", "--font-folder", "--code-page", "--plugin-folder", "--settings"};
+        bool known = false;
+        for (const char* name : kWithValue) known = known || option == name;
+        if (!known) {
+            *error = "unknown option " + args[i];
+            return false;
+        }
+        std::string value;
+        if (attached) {
+            value = *attached;
+        } else if (i + 1 < args.size()) {
+            value = args[++i];
+        } else {
+            *error = option + " needs a value";
+            return false;
+        }
+
+        if (option == "--drawing") {
+            line->drawing = value;
+        } else if (option == "--select") {
+            std::string why;
+            if (!ParseSelection(value, &line->selection, &why)) {
+                *error = "--select: " + why;
+                return false;
+            }
+        } else if (option == "--script") {
+            line->script = value;
+        } else if (option == "--plugin") {
+            line->plugin = value;
+        } else if (option == "--tolerance") {
+            if (!ParseDouble(value, &line->tolerance) || !(line->tolerance >= 1e-6) ||
+                !std::isfinite(line->tolerance)) {
+                *error = "--tolerance: \"" + value + "\" is no length of at least 0.000001";
+                return false;
+            }
+        } else if (option == "--language") {
+            line->language = value;
+        } else if (option == "--font-folder") {
+            line->fontFolder = value;
+        } else if (option == "--code-page") {
+            int codePage = 0;
+            if (!ParseInt(value, &codePage) || codePage <= 0) {
+                *error = "--code-page: \"" + value + "\" is no code page number (such as 936)";
+                return false;
+            }
+            line->codePage = codePage;
+        } else if (option == "--plugin-folder") {
+            line->pluginFolder = value;
+        } else if (option == "--settings") {
+            line->settingsFile = value;
+        }
+    }
+    return true;
+}
+
+std::string UsageText() {
+    return R"(Usage: tarvo3 [options]
+
+The Tarvo host: loads the plug-ins of its plug-in folder and a drawing, and
+runs a plug-in's menu item. It has no windows yet: without --script it runs a
+demo session of the font editor on the sample drawing.
+
+  --drawing FILE        the drawing to import: .svg, .dxf or .jhf (Hershey font);
+                        without it, a sample drawing of the letters Z, Y and R
+  --select WHAT         the entities selected: all (the default), none, or
+                        indices such as 0,2,5-7
+  --script FILE         run the plug-in's menu item as FILE's actions tell
+                        (see docs/host-script.md); the exit status tells whether
+                        every action ran and the session ended
+  --plugin NAME         the plug-in whose item the session opens (default: the
+                        first one that offers an item)
+  --tolerance T         largest distance between a curve and its polyline in
+                        imported drawings, in drawing units (default 0.01)
+
+Settings (stored with --save-settings; otherwise for this run only):
+  --language LANG       language of the texts: en or zh_CN
+  --font-folder DIR     folder of the font files
+  --code-page N         ANSI code page of character codes (default 936)
+  --plugin-folder DIR   folder of the plug-in libraries (default: the program's)
+  --settings FILE       the settings file to use instead of the user's
+  --save-settings       store the settings given on this command line
+
+  --help                this text
+)";
+}

@@ -1,0 +1,31 @@
+#pragma once
+// The host's command line. Options take their value as the next argument or
+// after '=' (--select=all).
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tarvo3/selection.h"
+
+struct CommandLine {
+    std::optional<std::string> drawing;  // --drawing FILE
+    SelectionRequest selection;          // --select; all by default
+    std::optional<std::string> script;   // --script FILE
+    std::optional<std::string> plugin;   // --plugin NAME
+    double tolerance = 0.01;             // --tolerance T
+
+    // Overrides of the settings, for this run (and stored by --save-settings).
+    std::optional<std::string> language;      // --language
+    std::optional<std::string> fontFolder;    // --font-folder
+    std::optional<int> codePage;              // --code-page
+    std::optional<std::string> pluginFolder;  // --plugin-folder
+    std::optional<std::string> settingsFile;  // --settings FILE: instead of the user's
+    bool saveSettings = false;                // --save-settings
+
+    bool help = false;  // --help
+};
+
+// args without the program's name; false with the reason in *error.
+bool ParseCommandLine(const std::vector<std::string>& args, CommandLine* line, std::string* error);
+
+std::string UsageText();

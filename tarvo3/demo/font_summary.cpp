@@ -1,0 +1,74 @@
+#include "tarvo3/demo/font_summary.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+
+#include "host/qglobal.h"
+#include "host/t3_entity.h"
+#include "host/zsf_font.h"
+#include "kernel/entity.h"
+
+namespace {
+
+constexpr std::size_t kNameOffset = 50;
+constexpr std::size_t kNameSize = 100;
+constexpr std::size_t kVersionOffset = 150;
+
+std::string Number(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", value);
+    return text;
+}
+
+// The character typed for a code: codes below 256 are their own character,
+// others the ANSI form of their two bytes.
+CString CharacterOf(std::uint16_t code) {
+    if (code < 256) return CString(static_cast<char16_t>(code));
+    const char bytes[2] = {static_cast<char>(code >> 8), static_cast<char>(code & 0xFF)};
+    return QGlobal::gf_AnsiToStr(bytes, 2);
+}
+
+std::string Plural(std::size_t n, const char* one, const char* many) {
+    return std::to_string(n) + " " + (n == 1 ? one : many);
+}
+
+}  // namespace
+
+std::string DescribeFont(const std::string& path) {
+    CZsfFont font;
+    if (!font.ReadZsfFile(CString::FromUtf8(path)))
+        return path + ": " + font.GetLastErrorText().ToUtf8();
+
+    char name[kNameSize + 1] = {};
+    std::memcpy(name, font.m_pFontHead + kNameOffset, kNameSize);
+    std::uint32_t version = 0;
+    std::memcpy(&version, font.m_pFontHead + kVersionOffset, sizeof version);
+
+    std::string lines;
+    std::size_t characters = 0;
+    for (std::uint32_t code = 1; code <= 0xFFFF; ++code) {
+        CharSizeData size{};
+        if (!font.GetCharSizeData(static_cast<std::uint16_t>(code), size)) continue;
+        ++characters;
+        const CString ch = CharacterOf(static_cast<std::uint16_t>(code));
+        std::size_t curves = 0, points = 0;
+        if (void* glyph = font.LoadChar(ch.IsEmpty() ? 0 : static_cast<std::uint16_t>(ch[0]))) {
+            for (const T3Curve& curve : T3Entity::FromHandle(glyph)->Curves()) {
+                ++curves;
+                points += curve.points.size();
+            }
+            T3_SafeDestroyEnt(glyph);
+        }
+        lines += "  " + ch.ToUtf8() + "  code " + std::to_string(code) + ": " +
+                 Plural(curves, "curve", "curves") + ", " + Plural(points, "point", "points") +
+                 ", left side " + Number(size.fLeftSide) + ", right side " +
+                 Number(size.fRightSide) + ", advance " + Number(size.fAdvance) + "\n";
+    }
+    const std::string versionText = version == 512   ? "2.0"
+                                    : version == 256 ? "1.0"
+                                                     : "word " + std::to_string(version);
+    return path + ": font \"" + QGlobal::gf_AnsiToStr(name).ToUtf8() + "\", version " +
+           versionText + ", " + std::to_string(font.m_nFileSize) + " bytes, " +
+           Plural(characters, "character", "characters") + "\n" + lines;
+}

@@ -1,0 +1,162 @@
+#include "tarvo3/host_app.h"
+
+#include "kernel/document.h"
+#include "tarvo3/command_line.h"
+#include "tarvo3/demo/demo_session.h"
+#include "tarvo3/host_preferences.h"
+#include "tarvo3/import/drawing_import.h"
+#include "tarvo3/import/sample_drawing.h"
+#include "tarvo3/plugin_set.h"
+#include "tarvo3/script/script_session.h"
+
+namespace {
+
+constexpr int kExitFailed = 1;
+constexpr int kExitUsage = 2;
+constexpr int kFirstItem = 1;
+
+void PrintPlugins(const PluginSet& plugins, std::ostream& out) {
+    for (const auto& plugin : plugins.Plugins()) {
+        out << "Plug-in " << plugin->Name() << " (" << plugin->File() << "), number "
+            << plugin->Number();
+        if (plugin->ItemCount() > 0)
+            out << ": menu " << WithoutAccelerator(plugin->MenuText()) << " > "
+                << WithoutAccelerator(plugin->ItemText());
+        out << "\n";
+    }
+}
+
+void PrintDrawing(const std::string& name, const ImportedDrawing& drawing, std::ostream& out) {
+    Box2d extent;
+    for (const Shape& shape : drawing.shapes)
+        for (const T3Curve& curve : shape)
+            for (const Pt2d& p : curve.points) extent.Add(p);
+    out << "Drawing " << name << ": " << drawing.shapes.size()
+        << (drawing.shapes.size() == 1 ? " entity" : " entities");
+    if (!extent.IsEmpty())
+        out << ", from (" << extent.min.x << ", " << extent.min.y << ") to (" << extent.max.x
+            << ", " << extent.max.y << ")";
+    if (!drawing.skipped.empty()) {
+        out << "; not imported:";
+        for (std::size_t i = 0; i < drawing.skipped.size(); ++i)
+            out << (i ? ", " : " ") << drawing.skipped[i];
+    }
+    out << "\n";
+}
+
+const Plugin* PluginForSession(const PluginSet& plugins, const CommandLine& line,
+                               const std::string& folder, std::ostream& err) {
+    const Plugin* plugin = plugins.Find(line.plugin.value_or(""));
+    if (!plugin) {
+        err << "tarvo3: "
+            << (line.plugin ? "no plug-in is called " + *line.plugin
+                            : "no plug-in offers a menu item")
+            << " in " << folder << "\n";
+    } else if (plugin->ItemCount() < kFirstItem) {
+        err << "tarvo3: the plug-in " << plugin->Name() << " offers no menu item\n";
+        plugin = nullptr;
+    }
+    return plugin;
+}
+
+}  // namespace
+
+int RunHost(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    CommandLine line;
+    std::string error;
+    if (!ParseCommandLine(args, &line, &error)) {
+        err << "tarvo3: " << error << "\nTry tarvo3 --help.\n";
+        return kExitUsage;
+    }
+    if (line.help) {
+        out << UsageText();
+        return 0;
+    }
+
+    // Settings, with the command line's overrides.
+    const PreferenceStore store(line.settingsFile);
+    std::vector<std::string> warnings;
+    const HostPreferences preferences = WithOverrides(store.Read(&warnings), line);
+    const bool applied = ApplyPreferences(preferences, line, &warnings, &error);
+    for (const std::string& warning : warnings) err << "tarvo3: warning: " << warning << "\n";
+    if (!applied) {
+        err << "tarvo3: " << error << "\n";
+        return kExitUsage;
+    }
+    if (line.saveSettings) {
+        if (!store.Write(preferences, &error)) {
+            err << "tarvo3: " << error << "\n";
+            return kExitFailed;
+        }
+        out << "Settings stored in " << store.Location() << "\n";
+        return 0;
+    }
+
+    // Plug-ins.
+    const std::string pluginFolder = PluginFolderOf(preferences);
+    PluginSet plugins;
+    std::vector<std::string> problems;
+    plugins.LoadFolder(pluginFolder, &problems);
+    for (const std::string& problem : problems) err << "tarvo3: " << problem << "\n";
+    PrintPlugins(plugins, out);
+
+    // The drawing and its selection.
+    ImportedDrawing drawing;
+    if (line.drawing) {
+        ImportResult imported = ImportDrawing(*line.drawing, ImportOptions{line.tolerance});
+        if (!imported.Ok()) {
+            err << "tarvo3: " << imported.error << "\n";
+            return kExitFailed;
+        }
+        drawing = std::move(imported.drawing);
+    } else {
+        drawing = SampleDrawing();
+    }
+    PrintDrawing(line.drawing.value_or("(the sample: Z, Y, R)"), drawing, out);
+    EntityManager& document = CurrentCommandManager().EntMgr();
+    document.Clear();
+    for (Shape& shape : drawing.shapes) document.Add(std::move(shape));
+    if (!ApplySelection(line.selection, document, &error)) {
+        err << "tarvo3: --select: " << error << "\n";
+        return kExitUsage;
+    }
+
+    if (line.script) {
+        HostScript script;
+        if (!ReadHostScript(*line.script, &script, &error)) {
+            err << "tarvo3: " << error << "\n";
+            return kExitUsage;
+        }
+        const Plugin* plugin = PluginForSession(plugins, line, pluginFolder, err);
+        if (!plugin) return kExitFailed;
+        out << "Session " << *line.script << ": " << document.SelectedCount() << " of "
+            << document.Count() << " entities selected; opening " << plugin->Name() << " > "
+            << WithoutAccelerator(plugin->ItemText()) << "\n";
+        const SessionOutcome outcome = RunScriptSession(script, *plugin, kFirstItem);
+        if (!outcome.ok) {
+            err << "tarvo3: " << outcome.message << "\n";
+            return kExitFailed;
+        }
+        out << "Session " << *line.script << ": every action ran and the dialogs are closed\n";
+        return 0;
+    }
+
+    if (line.drawing) {
+        out << "The host has no windows yet: give --script FILE to run a session on this "
+               "drawing.\n";
+        return 0;
+    }
+
+    const Plugin* plugin = PluginForSession(plugins, line, pluginFolder, err);
+    if (!plugin) return kExitFailed;
+    out << "Demo: " << plugin->Name()
+        << " makes a font of the sample letters (the host has no "
+           "windows yet; see tarvo3 --help)\n";
+    const DemoOutcome demo = RunDemoSession(*plugin, document);
+    if (!demo.ok) {
+        err << "tarvo3: the demo failed: " << demo.message << "\n";
+        return kExitFailed;
+    }
+    out << "Font file: " << demo.fontPath << "\n" << demo.message;
+    return 0;
+}

@@ -1,0 +1,103 @@
+#include "tarvo3/import/svg_import.h"
+
+#include <QByteArray>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <QXmlStreamReader>
+#include <QtGlobal>
+
+#include "tarvo3/import/svg_geometry_device.h"
+
+namespace {
+
+// The renderer reports a parse error only as a log message: it is caught here
+// and becomes the reason of the import's own message.
+QString& CaughtMessage() {
+    static QString message;
+    return message;
+}
+
+void CatchMessage(QtMsgType, const QMessageLogContext&, const QString& message) {
+    if (CaughtMessage().isEmpty()) CaughtMessage() = message;
+}
+
+class CatchQtMessages {
+  public:
+    CatchQtMessages() : m_previous(qInstallMessageHandler(CatchMessage)) {
+        CaughtMessage().clear();
+    }
+    ~CatchQtMessages() { qInstallMessageHandler(m_previous); }
+    CatchQtMessages(const CatchQtMessages&) = delete;
+    CatchQtMessages& operator=(const CatchQtMessages&) = delete;
+
+    // "Cannot read file '…', because: X (line 2)" -> "X (line 2)".
+    static std::string Reason() {
+        QString text = CaughtMessage();
+        const qsizetype because = text.indexOf(QLatin1String("because: "));
+        if (because >= 0) text = text.mid(because + 9);
+        return text.trimmed().toStdString();
+    }
+
+  private:
+    QtMessageHandler m_previous;
+};
+
+// Why bytes that the renderer refused are no SVG document: the XML error and
+// its line, what the renderer said, or that the XML is no SVG.
+std::string WhyNotSvg(const QByteArray& bytes, const std::string& rendererSaid) {
+    QXmlStreamReader xml(bytes);
+    bool svgRoot = false;
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::StartElement && !svgRoot) {
+            if (xml.name() != QLatin1String("svg")) return "its root element is no <svg>";
+            svgRoot = true;
+        }
+    }
+    if (xml.hasError())
+        return xml.errorString().toStdString() + " (line " + std::to_string(xml.lineNumber()) + ")";
+    if (!rendererSaid.empty()) return rendererSaid;
+    return svgRoot ? "the SVG renderer refused it" : "it holds no <svg> element";
+}
+
+}  // namespace
+
+ImportResult ImportSvg(const std::string& bytes, const std::string& name,
+                       const ImportOptions& options) {
+    const QByteArray content(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    QSvgRenderer renderer;
+    {
+        CatchQtMessages catcher;
+        if (!renderer.load(content) || !renderer.isValid()) {
+            return ImportResult::Failure(name + ": not a readable SVG drawing: " +
+                                         WhyNotSvg(content, CatchQtMessages::Reason()));
+        }
+    }
+    // A drawing without a view box or size is painted as its coordinates stand
+    // and turned about the middle of its own extent.
+    const bool sized = renderer.viewBoxF().width() > 0 && renderer.viewBoxF().height() > 0;
+    if (!sized) renderer.setViewBox(QRectF(0, 0, 1, 1));
+    const QRectF box = renderer.viewBoxF();
+
+    // Painted in user units: the view box onto itself.
+    SvgGeometryDevice device(box.size(), options.tolerance);
+    {
+        CatchQtMessages catcher;  // warnings about unsupported elements are not errors
+        QPainter painter(&device);
+        renderer.render(&painter, box);
+    }
+
+    ImportResult result;
+    result.drawing.shapes = device.TakeShapes();
+    Box2d extent;
+    for (const Shape& shape : result.drawing.shapes)
+        for (const T3Curve& curve : shape)
+            for (const Pt2d& p : curve.points) extent.Add(p);
+    const double flip = sized ? box.top() + box.bottom() : extent.min.y + extent.max.y;
+    for (Shape& shape : result.drawing.shapes)
+        for (T3Curve& curve : shape)
+            for (Pt2d& p : curve.points) p.y = flip - p.y;
+    if (const int images = device.SkippedImages(); images > 0)
+        result.drawing.skipped.push_back(std::to_string(images) +
+                                         (images == 1 ? " image" : " images"));
+    return result;
+}
