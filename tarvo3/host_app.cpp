@@ -1,6 +1,7 @@
 #include "tarvo3/host_app.h"
 
 #include "kernel/document.h"
+#include "kernel/host_settings.h"
 #include "tarvo3/command_line.h"
 #include "tarvo3/demo/demo_session.h"
 #include "tarvo3/host_preferences.h"
@@ -92,8 +93,12 @@ int RunHost(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         return 0;
     }
 
-    // Plug-ins.
     const std::string pluginFolder = PluginFolderOf(preferences);
+    out << "Settings: language " << HostSettings::Language() << ", font folder "
+        << HostSettings::FontFolder() << ", code page " << HostSettings::CodePage()
+        << ", plug-in folder " << pluginFolder << "\n";
+
+    // Plug-ins.
     PluginSet plugins;
     std::vector<std::string> problems;
     plugins.LoadFolder(pluginFolder, &problems);

@@ -16,9 +16,14 @@ namespace {
 
 constexpr double kDegree = std::numbers::pi / 180.0;
 
-bool Finite(std::initializer_list<double> values) {
+// Far beyond any drawing. dxflib reads a number too large for a double as
+// the largest double, and one it cannot read as 0, so a damaged file shows
+// here as a huge value; curves through one would overflow to infinity.
+constexpr double kLargestCoordinate = 1e15;
+
+bool Usable(std::initializer_list<double> values) {
     for (double v : values)
-        if (!std::isfinite(v)) return false;
+        if (!(std::fabs(v) <= kLargestCoordinate)) return false;
     return true;
 }
 
@@ -47,13 +52,13 @@ class DxfCollector : public DL_CreationAdapter {
 
     void addLine(const DL_LineData& d) override {
         if (!Begin("LINE")) return;
-        if (!Finite({d.x1, d.y1, d.x2, d.y2})) return Damage();
+        if (!Usable({d.x1, d.y1, d.x2, d.y2})) return Damage();
         Add({T3Curve{0, {{d.x1, d.y1}, {d.x2, d.y2}}}});  // world coordinates
     }
 
     void addArc(const DL_ArcData& d) override {
         if (!Begin("ARC")) return;
-        if (!Finite({d.cx, d.cy, d.radius, d.angle1, d.angle2}) || !(d.radius > 0)) return Damage();
+        if (!Usable({d.cx, d.cy, d.radius, d.angle1, d.angle2}) || !(d.radius > 0)) return Damage();
         double a0 = d.angle1 * kDegree, a1 = d.angle2 * kDegree;
         while (a1 <= a0) a1 += 2 * std::numbers::pi;  // counter-clockwise from start to end
         AddOcs(
@@ -62,7 +67,7 @@ class DxfCollector : public DL_CreationAdapter {
 
     void addCircle(const DL_CircleData& d) override {
         if (!Begin("CIRCLE")) return;
-        if (!Finite({d.cx, d.cy, d.radius}) || !(d.radius > 0)) return Damage();
+        if (!Usable({d.cx, d.cy, d.radius}) || !(d.radius > 0)) return Damage();
         AddOcs(flatten::Ellipse({d.cx, d.cy}, {d.radius, 0}, {0, d.radius}, m_tolerance));
     }
 
@@ -70,7 +75,7 @@ class DxfCollector : public DL_CreationAdapter {
     // the normal × major axis, scaled by the ratio.
     void addEllipse(const DL_EllipseData& d) override {
         if (!Begin("ELLIPSE")) return;
-        if (!Finite({d.cx, d.cy, d.mx, d.my, d.ratio, d.angle1, d.angle2}) || !(d.ratio > 0) ||
+        if (!Usable({d.cx, d.cy, d.mx, d.my, d.ratio, d.angle1, d.angle2}) || !(d.ratio > 0) ||
             (d.mx == 0 && d.my == 0)) {
             return Damage();
         }
@@ -96,7 +101,7 @@ class DxfCollector : public DL_CreationAdapter {
     }
     void addVertex(const DL_VertexData& d) override {
         if (!m_polyline) return;
-        if (!Finite({d.x, d.y, d.bulge})) {
+        if (!Usable({d.x, d.y, d.bulge})) {
             m_polyline->damaged = true;
             return;
         }
@@ -226,6 +231,9 @@ class DxfCollector : public DL_CreationAdapter {
     void FinishSpline(BSpline& spline) {
         std::vector<Pt2d> fit = std::move(m_splineFitPoints);
         m_splineFitPoints.clear();
+        for (const auto* points : {&spline.controlPoints, &fit})
+            for (const Pt2d& p : *points)
+                if (!Usable({p.x, p.y})) return Damage();
         if (spline.controlPoints.empty() && fit.size() >= 2) {
             // Only the points the curve passes through: drawn through them.
             Add({T3Curve{0, std::move(fit)}});
