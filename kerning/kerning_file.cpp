@@ -1,8 +1,8 @@
 #include "kerning/kerning_file.h"
 
 #include <algorithm>
+#include <memory>
 #include <new>
-#include <vector>
 
 #include "framework/cfile.h"
 #include "kerning/kerning_rebuild.h"
@@ -12,17 +12,20 @@ namespace {
 constexpr UINT kOpenMode = CFile::modeReadWrite | CFile::shareDenyRead | CFile::typeBinary;
 constexpr ULONGLONG kReadChunk = 1u << 30;
 
-bool ReadWhole(CFile& file, std::vector<std::uint8_t>& bytes, ULONGLONG length) {
+// The whole file into a buffer that is not zeroed first: every byte of it is
+// read over.
+bool ReadWhole(CFile& file, FileContent& content, ULONGLONG length) {
     if (file.Seek(0, CFile::begin) != 0) return false;
     try {
-        bytes.resize(length);
+        content.data = std::make_unique_for_overwrite<std::uint8_t[]>(length);
     } catch (const std::bad_alloc&) {
         return false;
     }
+    content.size = length;
     ULONGLONG done = 0;
     while (done < length) {
         const UINT want = static_cast<UINT>(std::min(length - done, kReadChunk));
-        const UINT got = file.Read(bytes.data() + done, want);
+        const UINT got = file.Read(content.data.get() + done, want);
         if (got == 0) return false;
         done += got;
     }
@@ -46,7 +49,8 @@ KerningSaveOutcome OutcomeOf(KerningRebuildStatus status) {
 KerningSaveResult SaveKerningToFile(const CString& path, std::uint16_t first, std::uint16_t second,
                                     float kerning) {
     KerningSaveResult result;
-    // Held open until the new file is in place, so nobody reads it half-way.
+    // Held open until the new file is in place, so that nobody who honours the
+    // share mode reads it half-way.
     CFile file;
     if (!file.Open(path, kOpenMode)) return result;
 
@@ -55,17 +59,17 @@ KerningSaveResult SaveKerningToFile(const CString& path, std::uint16_t first, st
         result.outcome = KerningSaveOutcome::EmptyFile;
         return result;
     }
-    std::vector<std::uint8_t> old;
+    FileContent old;
     if (!ReadWhole(file, old, length)) {
         result.outcome = KerningSaveOutcome::ReadFailed;
         return result;
     }
 
-    const KerningRebuild rebuild = RebuildWithKerning(old, first, second, kerning);
+    const KerningRebuild rebuild = RebuildWithKerning(old.Span(), first, second, kerning);
     result.outcome = OutcomeOf(rebuild.status);
     if (rebuild.status != KerningRebuildStatus::Rebuilt) return result;
 
-    result.write = SafeReplaceFile(path.ToUtf8(), rebuild.Bytes());
+    result.write = SafeReplaceFile(path.ToUtf8(), rebuild.Pieces());
     if (result.write.failedStep == FileResult::Step::SyncFolder)
         result.outcome = KerningSaveOutcome::NotFlushed;
     else if (!result.write)

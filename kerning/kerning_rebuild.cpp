@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <optional>
+#include <unordered_map>
 
 #include "fontfile/font_head.h"
 #include "framework/byte_reader.h"
@@ -138,7 +139,9 @@ class KerningRebuilder {
         const RecordRef* previous = nullptr;
         std::uint64_t previousLength = 0;
         for (const RecordRef& record : records) {
-            const bool same = previous && previous->start == record.start && previous->kind == record.kind;
+            const bool same =
+                previous && previous->start == record.start && previous->kind == record.kind;
+            m_shared = m_shared || same;
             if (!same) {
                 if (previous && record.start < previous->start + previousLength) return false;
                 const auto length = record.kind == RecordKind::Curve
@@ -186,30 +189,52 @@ class KerningRebuilder {
         StoreU32At(out.m_head, kSizeTablePosAt,
                    static_cast<std::uint32_t>(kFontHeadSize + tableLength));
         out.m_tables.assign(2 * tableLength, 0);
-        out.Append(out.m_head);
-        out.Append(out.m_tables);
+        out.Append(out.m_head, false);
+        out.Append(out.m_tables, false);
 
-        std::uint64_t position = kFontHeadSize + 2 * tableLength;
+        m_position = kFontHeadSize + 2 * tableLength;
         for (std::uint32_t i = 0; i < m_count; ++i) {
             if (m_curveLength[i] > 0) {
-                if (position > kMaxOffset) return KerningRebuildStatus::TooLarge;
-                StoreU32At(out.m_tables, kEntrySize * i, static_cast<std::uint32_t>(position));
-                out.Append(m_old.subspan(m_curveEntry[i], m_curveLength[i]));
-                position += m_curveLength[i];
+                const auto at = PlaceOld(out, RecordKind::Curve, m_curveEntry[i], m_curveLength[i]);
+                if (!at) return KerningRebuildStatus::TooLarge;
+                StoreU32At(out.m_tables, kEntrySize * i, *at);
             }
             if (m_sizeLength[i] > 0) {
-                if (position > kMaxOffset) return KerningRebuildStatus::TooLarge;
-                StoreU32At(out.m_tables, tableLength + kEntrySize * i,
-                           static_cast<std::uint32_t>(position));
-                out.Append(i == m_second ? std::span<const std::uint8_t>(out.m_secondSizeRecord)
-                                         : m_old.subspan(m_sizeEntry[i], m_sizeLength[i]));
-                position += m_sizeLength[i];
+                const auto at =
+                    i == m_second ? Place(out, out.m_secondSizeRecord, false)
+                                  : PlaceOld(out, RecordKind::Size, m_sizeEntry[i], m_sizeLength[i]);
+                if (!at) return KerningRebuildStatus::TooLarge;
+                StoreU32At(out.m_tables, tableLength + kEntrySize * i, *at);
             }
         }
         // What a rewrite in place would leave behind the new content.
-        if (position < m_old.size()) out.Append(m_old.subspan(position));
+        if (m_position < m_old.size()) out.Append(m_old.subspan(m_position), true);
         out.pairStored = m_sizeLength[m_second] > 0;
         return KerningRebuildStatus::Rebuilt;
+    }
+
+    // Where the old record goes. A record that several codes name is laid out
+    // once, at the first of them, and they all keep naming that one copy: so
+    // the new file is never larger than the old one plus the added pair.
+    std::optional<std::uint32_t> PlaceOld(KerningRebuild& out, RecordKind kind,
+                                          std::uint32_t oldOffset, std::uint64_t length) {
+        if (!m_shared) return Place(out, m_old.subspan(oldOffset, length), true);
+        const std::uint64_t key = (std::uint64_t{oldOffset} << 1) | static_cast<std::uint64_t>(kind);
+        if (const auto found = m_placed.find(key); found != m_placed.end()) return found->second;
+        const auto at = Place(out, m_old.subspan(oldOffset, length), true);
+        if (at) m_placed.emplace(key, *at);
+        return at;
+    }
+
+    // Appends a record at the end of the new content; its offset, or nothing
+    // when that lies beyond what a 32-bit table entry can name.
+    std::optional<std::uint32_t> Place(KerningRebuild& out, std::span<const std::uint8_t> record,
+                                       bool fromOld) {
+        if (m_position > kMaxOffset) return std::nullopt;
+        const auto at = static_cast<std::uint32_t>(m_position);
+        out.Append(record, fromOld);
+        m_position += record.size();
+        return at;
     }
 
     std::span<const std::uint8_t> m_old;
@@ -221,6 +246,9 @@ class KerningRebuilder {
     std::uint64_t m_tableStarts[2] = {0, 0};
     std::vector<std::uint32_t> m_curveEntry, m_sizeEntry;
     std::vector<std::uint64_t> m_curveLength, m_sizeLength;  // 0: no record
+    bool m_shared = false;  // some codes name the very same record
+    std::unordered_map<std::uint64_t, std::uint32_t> m_placed;  // old record -> new offset
+    std::uint64_t m_position = 0;  // end of the new content laid out so far
 };
 
 std::uint64_t KerningRebuild::Size() const {
@@ -236,11 +264,11 @@ std::vector<std::uint8_t> KerningRebuild::Bytes() const {
     return bytes;
 }
 
-// Pieces that follow each other in memory become one, so a file already in
-// code order is written in a few large pieces.
-void KerningRebuild::Append(std::span<const std::uint8_t> piece) {
+// Pieces of the old file that follow each other there become one, so a file
+// already in code order is written in a few large pieces.
+void KerningRebuild::Append(std::span<const std::uint8_t> piece, bool fromOld) {
     if (piece.empty()) return;
-    if (!m_pieces.empty()) {
+    if (fromOld && m_lastFromOld) {
         auto& last = m_pieces.back();
         if (last.data() + last.size() == piece.data()) {
             last = std::span<const std::uint8_t>(last.data(), last.size() + piece.size());
@@ -248,6 +276,7 @@ void KerningRebuild::Append(std::span<const std::uint8_t> piece) {
         }
     }
     m_pieces.push_back(piece);
+    m_lastFromOld = fromOld;
 }
 
 KerningRebuild RebuildWithKerning(std::span<const std::uint8_t> old, std::uint16_t first,

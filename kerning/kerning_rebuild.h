@@ -10,8 +10,10 @@
 // leave them.
 //
 // The old bytes are untrusted: every range is checked before it is read, and a
-// file that cannot be rebuilt soundly is refused with nothing built. Two codes
-// that name the very same record each get a copy of it.
+// file that cannot be rebuilt soundly is refused with nothing built. Codes
+// that name the very same record keep naming one copy of it (the right-hand
+// character's changed size record excepted, which becomes its own), so the new
+// content is never longer than the old file plus one pair.
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -48,12 +50,14 @@ class KerningRebuild {
 
   private:
     friend class KerningRebuilder;
-    void Append(std::span<const std::uint8_t> piece);
+    // fromOld: the piece is a view into the old file's bytes.
+    void Append(std::span<const std::uint8_t> piece, bool fromOld);
 
     std::vector<std::uint8_t> m_head;
     std::vector<std::uint8_t> m_tables;
     std::vector<std::uint8_t> m_secondSizeRecord;
     std::vector<std::span<const std::uint8_t>> m_pieces;
+    bool m_lastFromOld = false;
 };
 
 // The file `old` rebuilt with kerning stored for the pair (first, second), both
