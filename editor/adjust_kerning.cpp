@@ -18,9 +18,9 @@ void CAddZSFont::OnAdjustKerning() {
         file.Close();
     }
     if (RecogniseFontFile(std::span(head.data(), read)) != FontFileKind::Current) {
-        AfxMessageBox(QGlobal::gf_Str("NOFONTFILE",
-                                      u"Can not find font file,Please select a font file!"),
-                      MB_OK, 0);
+        AfxMessageBox(
+            QGlobal::gf_Str("NOFONTFILE", u"Can not find font file,Please select a font file!"),
+            MB_OK, 0);
         return;
     }
 

@@ -35,9 +35,9 @@ class CDlgKern : public CDialog {
     // The framework's OK: the fields into the members, then the end. Writes nothing.
     void OnOK() override;
 
-    afx_msg void OnSaveKerning();                                     // 7047
-    afx_msg void OnChangeKerning();                                   // 7046
-    afx_msg void OnChangeTwoChars();                                  // 7002
+    afx_msg void OnSaveKerning();                                    // 7047
+    afx_msg void OnChangeKerning();                                  // 7046
+    afx_msg void OnChangeTwoChars();                                 // 7002
     afx_msg void OnDeltaposKerning(NMHDR* header, LRESULT* result);  // 7017
 
     DECLARE_MESSAGE_MAP()

@@ -34,12 +34,18 @@ bool ReadWhole(CFile& file, FileContent& content, ULONGLONG length) {
 
 KerningSaveOutcome OutcomeOf(KerningRebuildStatus status) {
     switch (status) {
-        case KerningRebuildStatus::Rebuilt: return KerningSaveOutcome::Stored;
-        case KerningRebuildStatus::NoTableEntry: return KerningSaveOutcome::NoTableEntry;
-        case KerningRebuildStatus::NotFontFile: return KerningSaveOutcome::NotFontFile;
-        case KerningRebuildStatus::Damaged: return KerningSaveOutcome::Damaged;
-        case KerningRebuildStatus::TooLarge: return KerningSaveOutcome::TooLarge;
-        case KerningRebuildStatus::PairsFull: return KerningSaveOutcome::PairsFull;
+        case KerningRebuildStatus::Rebuilt:
+            return KerningSaveOutcome::Stored;
+        case KerningRebuildStatus::NoTableEntry:
+            return KerningSaveOutcome::NoTableEntry;
+        case KerningRebuildStatus::NotFontFile:
+            return KerningSaveOutcome::NotFontFile;
+        case KerningRebuildStatus::Damaged:
+            return KerningSaveOutcome::Damaged;
+        case KerningRebuildStatus::TooLarge:
+            return KerningSaveOutcome::TooLarge;
+        case KerningRebuildStatus::PairsFull:
+            return KerningSaveOutcome::PairsFull;
     }
     return KerningSaveOutcome::Damaged;
 }

@@ -92,9 +92,8 @@ void CDlgKern::OnChangeTwoChars() {
                 m_fSecondLeftSide = size.fLeftSide;
                 m_wndShowFont.m_fRightSide = size.fRightSide;
                 const FontHead head = HeadOf(font);
-                m_wndShowFont.m_fCharWidth = IsSingleByteCode(chars.secondCode)
-                                                 ? head.fSingleWidth
-                                                 : head.fDoubleWidth;
+                m_wndShowFont.m_fCharWidth =
+                    IsSingleByteCode(chars.secondCode) ? head.fSingleWidth : head.fDoubleWidth;
                 // The first pair naming the left-hand character, in stored order.
                 m_fKerning = 0.0f;
                 for (int i = 0; i < size.nKernCount; ++i) {

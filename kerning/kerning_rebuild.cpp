@@ -128,7 +128,8 @@ class KerningRebuilder {
     bool MeasureRecords() {
         std::vector<RecordRef> records;
         for (std::uint32_t i = 0; i < m_count; ++i) {
-            if (IsPresent(m_curveEntry[i])) records.push_back({m_curveEntry[i], RecordKind::Curve, i});
+            if (IsPresent(m_curveEntry[i]))
+                records.push_back({m_curveEntry[i], RecordKind::Curve, i});
             if (IsPresent(m_sizeEntry[i])) records.push_back({m_sizeEntry[i], RecordKind::Size, i});
         }
         std::sort(records.begin(), records.end(), [](const RecordRef& a, const RecordRef& b) {
@@ -200,9 +201,9 @@ class KerningRebuilder {
                 StoreU32At(out.m_tables, kEntrySize * i, *at);
             }
             if (m_sizeLength[i] > 0) {
-                const auto at =
-                    i == m_second ? Place(out, out.m_secondSizeRecord, false)
-                                  : PlaceOld(out, RecordKind::Size, m_sizeEntry[i], m_sizeLength[i]);
+                const auto at = i == m_second ? Place(out, out.m_secondSizeRecord, false)
+                                              : PlaceOld(out, RecordKind::Size, m_sizeEntry[i],
+                                                         m_sizeLength[i]);
                 if (!at) return KerningRebuildStatus::TooLarge;
                 StoreU32At(out.m_tables, tableLength + kEntrySize * i, *at);
             }
@@ -219,7 +220,8 @@ class KerningRebuilder {
     std::optional<std::uint32_t> PlaceOld(KerningRebuild& out, RecordKind kind,
                                           std::uint32_t oldOffset, std::uint64_t length) {
         if (!m_shared) return Place(out, m_old.subspan(oldOffset, length), true);
-        const std::uint64_t key = (std::uint64_t{oldOffset} << 1) | static_cast<std::uint64_t>(kind);
+        const std::uint64_t key =
+            (std::uint64_t{oldOffset} << 1) | static_cast<std::uint64_t>(kind);
         if (const auto found = m_placed.find(key); found != m_placed.end()) return found->second;
         const auto at = Place(out, m_old.subspan(oldOffset, length), true);
         if (at) m_placed.emplace(key, *at);
@@ -246,7 +248,7 @@ class KerningRebuilder {
     std::uint64_t m_tableStarts[2] = {0, 0};
     std::vector<std::uint32_t> m_curveEntry, m_sizeEntry;
     std::vector<std::uint64_t> m_curveLength, m_sizeLength;  // 0: no record
-    bool m_shared = false;  // some codes name the very same record
+    bool m_shared = false;                                   // some codes name the very same record
     std::unordered_map<std::uint64_t, std::uint32_t> m_placed;  // old record -> new offset
     std::uint64_t m_position = 0;  // end of the new content laid out so far
 };

@@ -6,7 +6,8 @@ namespace {
 
 const char16_t* ReasonOf(const KerningSaveResult& result) {
     switch (result.outcome) {
-        case KerningSaveOutcome::ReadFailed: return u"The font file could not be read whole.";
+        case KerningSaveOutcome::ReadFailed:
+            return u"The font file could not be read whole.";
         case KerningSaveOutcome::NotFontFile:
             return u"The file is not a font file of version 2.0.";
         case KerningSaveOutcome::Damaged:
@@ -17,7 +18,8 @@ const char16_t* ReasonOf(const KerningSaveResult& result) {
         case KerningSaveOutcome::PairsFull:
             return u"The right-hand character already has 65535 kerning pairs, the most a "
                    u"character can hold.";
-        default: return nullptr;
+        default:
+            return nullptr;
     }
 }
 
@@ -28,7 +30,8 @@ std::optional<CString> KerningSaveMessage(const KerningSaveResult& result) {
         case KerningSaveOutcome::Stored:
         case KerningSaveOutcome::NotOpened:
         case KerningSaveOutcome::EmptyFile:
-        case KerningSaveOutcome::NoTableEntry: return std::nullopt;
+        case KerningSaveOutcome::NoTableEntry:
+            return std::nullopt;
         case KerningSaveOutcome::NotFlushed:
             return QGlobal::gf_Str("KERNING_NOTFLUSHED",
                                    u"The kerning was stored, but the font file may not have "

@@ -34,7 +34,7 @@ int SaveInChild(void* context) {
 }
 
 ino_t InodeOf(const std::string& path) {
-    struct stat st{};
+    struct stat st {};
     return stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
 }
 
@@ -66,7 +66,7 @@ TEST_F(KerningFile, StoresThePairAndKeepsThePermissions) {
     ASSERT_EQ(stored.size(), 373u);
     EXPECT_EQ(GetU16(stored, 367), 2u);
     EXPECT_EQ(GetF32(stored, 369), 1.5f);
-    struct stat st{};
+    struct stat st {};
     ASSERT_EQ(stat(m_save.path.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0640u);
     EXPECT_EQ(FolderEntries(m_dir.Dir()), std::vector<std::string>{"font.zsf"});

@@ -226,11 +226,9 @@ TEST(KerningRebuild, FilesReachingBeyondTheirBytesOrOverlappingAreRefused) {
         const char* name;
         Bytes bytes;
     } cases[] = {
-        {"char count beyond the tables",
-         damaged([](FontBytes& f) { PutU32(f.bytes, 174, 1000); })},
+        {"char count beyond the tables", damaged([](FontBytes& f) { PutU32(f.bytes, 174, 1000); })},
         {"char count 0xFFFFFFFF", damaged([](FontBytes& f) { PutU32(f.bytes, 174, 0xFFFFFFFF); })},
-        {"curve table past the end",
-         damaged([](FontBytes& f) { PutU32(f.bytes, 178, 360); })},
+        {"curve table past the end", damaged([](FontBytes& f) { PutU32(f.bytes, 178, 360); })},
         {"size table at 0xFFFFFFFF",
          damaged([](FontBytes& f) { PutU32(f.bytes, 198, 0xFFFFFFFF); })},
         {"size table inside the header", damaged([](FontBytes& f) { PutU32(f.bytes, 198, 200); })},
