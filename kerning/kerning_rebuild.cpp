@@ -127,14 +127,18 @@ class KerningRebuilder {
     // length.
     bool MeasureRecords() {
         std::vector<RecordRef> records;
+        records.reserve(2 * std::size_t{m_count});
         for (std::uint32_t i = 0; i < m_count; ++i) {
             if (IsPresent(m_curveEntry[i]))
                 records.push_back({m_curveEntry[i], RecordKind::Curve, i});
             if (IsPresent(m_sizeEntry[i])) records.push_back({m_sizeEntry[i], RecordKind::Size, i});
         }
-        std::sort(records.begin(), records.end(), [](const RecordRef& a, const RecordRef& b) {
+        const auto inFileOrder = [](const RecordRef& a, const RecordRef& b) {
             return a.start != b.start ? a.start < b.start : a.kind < b.kind;
-        });
+        };
+        // A file the editor wrote is in code order already.
+        if (!std::is_sorted(records.begin(), records.end(), inFileOrder))
+            std::sort(records.begin(), records.end(), inFileOrder);
         m_curveLength.assign(m_count, 0);
         m_sizeLength.assign(m_count, 0);
         const RecordRef* previous = nullptr;
