@@ -1,0 +1,83 @@
+#include "fontfile/font_head.h"
+
+#include <algorithm>
+#include <cstring>
+
+FontHead FontHeadFromBytes(std::span<const std::uint8_t, kFontHeadSize> bytes) {
+    FontHead head;
+    std::memcpy(&head, bytes.data(), kFontHeadSize);
+    return head;
+}
+
+std::array<std::uint8_t, kFontHeadSize> FontHeadToBytes(const FontHead& head) {
+    std::array<std::uint8_t, kFontHeadSize> bytes;
+    std::memcpy(bytes.data(), &head, kFontHeadSize);
+    return bytes;
+}
+
+namespace {
+bool MagicMatches(std::span<const std::uint8_t> first16) {
+    return std::memcmp(first16.data(), kFontMagic.data(), kFontMagic.size()) == 0 &&
+           first16[kFontMagic.size()] == 0;
+}
+}  // namespace
+
+FontFileKind RecogniseFontFile(std::span<const std::uint8_t> leadingBytes) {
+    if (leadingBytes.size() < kFontHeadSize) return FontFileKind::NotFontFile;
+    const FontHead head = FontHeadFromBytes(leadingBytes.first<kFontHeadSize>());
+    if (!HasFontMagic(head)) return FontFileKind::NotFontFile;
+    return head.nVersion == kFontVersion1 ? FontFileKind::Version1 : FontFileKind::Current;
+}
+
+bool HasFontMagic(const FontHead& head) {
+    std::uint8_t first16[16];
+    std::memcpy(first16, head.szMagic, sizeof first16);
+    return MagicMatches(first16);
+}
+
+FontHead MakeNewFontHead(const FontProperties& properties) {
+    FontHead head;
+    std::memset(&head, 0, sizeof head);
+    std::memcpy(head.szMagic, kFontMagic.data(), kFontMagic.size());
+    head.nVersion = kFontVersion2;
+    head.nFlags = kFlagMadeByEditor;
+    ApplyFontProperties(head, properties);
+    head.fDefLeftSide = properties.fDefLeftSide;
+    head.fDefRightSide = properties.fDefRightSide;
+    head.nCharCount = 0;
+    head.nCurveTablePos = kFontHeadSize;
+    head.nSizeTablePos = 0;
+    return head;
+}
+
+void ApplyFontProperties(FontHead& head, const FontProperties& properties) {
+    SetFontName(head, properties.ansiName);
+    const std::uint32_t flags = head.nFlags;
+    head.nFlags = properties.canHatch ? (flags | kFlagCanHatch) : (flags & ~kFlagCanHatch);
+    head.fDoubleWidth = properties.fDoubleWidth;
+    head.fDoubleHeight = properties.fDoubleHeight;
+    head.fSingleWidth = properties.fSingleWidth;
+    head.fSingleHeight = properties.fSingleHeight;
+    SetDescentRatio(head, properties.fDescentRatio);
+}
+
+void SetFontName(FontHead& head, std::string_view ansiName) {
+    // The ANSI buffer ends at its NUL; an embedded NUL ends the name too.
+    const std::size_t length = std::min({ansiName.find('\0'), ansiName.size(), kFontNameMaxBytes});
+    std::memset(head.szFontName, 0, kFontNameMaxBytes);
+    std::memcpy(head.szFontName, ansiName.data(), length);
+}
+
+std::string FontNameOf(const FontHead& head) {
+    const char* begin = head.szFontName;
+    const char* end = begin + sizeof head.szFontName;
+    return std::string(begin, std::find(begin, end, '\0'));
+}
+
+void SetDescentRatio(FontHead& head, float descentRatio) {
+    float descent = descentRatio;
+    if (!(descent >= 0.0f)) descent = 0.0f;
+    if (descent > 100.0f) descent = 100.0f;
+    head.fDescentRatio = descent;
+    head.fAscentRatio = 100.0f - descent;
+}

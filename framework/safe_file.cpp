@@ -1,0 +1,246 @@
+#include "framework/safe_file.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+constexpr std::string_view kTempMarker = ".zyrsave-";
+constexpr std::size_t kRandomPart = 6;  // the XXXXXX of mkostemp
+constexpr int kMaxLinkHops = 40;
+
+SafeFileHook g_hook = nullptr;
+int g_hookCalls = 0;
+
+void BeforeCall(SafeFileCall call) {
+    if (g_hook) g_hook(call, ++g_hookCalls);
+}
+
+FileResult Fail(FileResult::Step step, int error) { return FileResult{step, error}; }
+
+std::string FolderOf(const std::string& path) {
+    const auto slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    if (slash == 0) return "/";
+    return path.substr(0, slash);
+}
+
+std::string NameOf(const std::string& path) {
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// Follows symbolic links until a path that is no link (or does not exist).
+bool ResolveLinks(std::string& path, int& error) {
+    for (int hop = 0; hop < kMaxLinkHops; ++hop) {
+        struct stat st{};
+        if (lstat(path.c_str(), &st) != 0) {
+            if (errno == ENOENT) return true;  // a new file is created there
+            error = errno;
+            return false;
+        }
+        if (!S_ISLNK(st.st_mode)) return true;
+        std::string target(PATH_MAX, '\0');
+        const ssize_t length = readlink(path.c_str(), target.data(), target.size());
+        if (length < 0) {
+            error = errno;
+            return false;
+        }
+        if (static_cast<std::size_t>(length) >= target.size()) {
+            error = ENAMETOOLONG;
+            return false;
+        }
+        target.resize(static_cast<std::size_t>(length));
+        path = target.starts_with('/') ? target : FolderOf(path) + "/" + target;
+    }
+    error = ELOOP;
+    return false;
+}
+
+// ".<name>.zyrsave-"; a name too long for that gets a shortened, hashed form
+// that is the same on every write of the same file, so cleanup finds it.
+std::string TempPrefix(const std::string& name) {
+    const std::size_t limit = NAME_MAX - kRandomPart;
+    std::string prefix = "." + name + std::string(kTempMarker);
+    if (prefix.size() <= limit) return prefix;
+    std::uint32_t hash = 2166136261u;  // FNV-1a
+    for (unsigned char c : name) hash = (hash ^ c) * 16777619u;
+    char hex[16];
+    std::snprintf(hex, sizeof hex, "~%08x", hash);
+    const std::size_t keep = limit - 1 - std::strlen(hex) - kTempMarker.size();
+    return "." + name.substr(0, keep) + hex + std::string(kTempMarker);
+}
+
+void RemoveStaleTemps(const std::string& folder, const std::string& prefix) {
+    DIR* dir = opendir(folder.c_str());
+    if (!dir) return;
+    while (const dirent* entry = readdir(dir)) {
+        const std::string_view name = entry->d_name;
+        if (name.size() == prefix.size() + kRandomPart && name.starts_with(prefix))
+            unlinkat(dirfd(dir), entry->d_name, 0);
+    }
+    closedir(dir);
+}
+
+mode_t NewFileMode() {
+    const mode_t mask = umask(0);
+    umask(mask);
+    return 0666 & ~mask;
+}
+
+bool WriteAll(int fd, std::span<const std::uint8_t> content, int& error) {
+    std::size_t done = 0;
+    while (done < content.size()) {
+        BeforeCall(SafeFileCall::Write);
+        const ssize_t n = write(fd, content.data() + done, content.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            error = errno;
+            return false;
+        }
+        if (n == 0) {
+            error = EIO;
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+FileResult SyncFolder(const std::string& folder) {
+    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return Fail(FileResult::Step::SyncFolder, errno);
+    BeforeCall(SafeFileCall::Sync);
+    const int rc = fsync(fd);
+    const int error = errno;
+    close(fd);
+    if (rc != 0) return Fail(FileResult::Step::SyncFolder, error);
+    return {};
+}
+
+}  // namespace
+
+std::string FileResult::Describe() const {
+    const char* what = "done";
+    switch (failedStep) {
+        case Step::None: return "done";
+        case Step::ResolvePath: what = "following the link"; break;
+        case Step::Inspect: what = "examining the file"; break;
+        case Step::CreateTemp: what = "creating the temporary file"; break;
+        case Step::Write: what = "writing the temporary file"; break;
+        case Step::SyncFile: what = "flushing the temporary file"; break;
+        case Step::Rename: what = "replacing the file"; break;
+        case Step::SyncFolder: what = "flushing the folder"; break;
+        case Step::Open: what = "opening the file"; break;
+        case Step::Read: what = "reading the file"; break;
+    }
+    return std::string(what) + ": " + std::strerror(error);
+}
+
+FileResult SafeReplaceFile(const std::string& path, std::span<const std::uint8_t> content) {
+    std::string target = path;
+    int error = 0;
+    if (!ResolveLinks(target, error)) return Fail(FileResult::Step::ResolvePath, error);
+
+    struct stat old{};
+    bool exists = true;
+    if (stat(target.c_str(), &old) != 0) {
+        if (errno != ENOENT) return Fail(FileResult::Step::Inspect, errno);
+        exists = false;
+    } else if (!S_ISREG(old.st_mode)) {
+        return Fail(FileResult::Step::Inspect, S_ISDIR(old.st_mode) ? EISDIR : EINVAL);
+    }
+
+    const std::string folder = FolderOf(target);
+    const std::string prefix = TempPrefix(NameOf(target));
+    RemoveStaleTemps(folder, prefix);
+
+    std::string tempPath = folder + "/" + prefix + std::string(kRandomPart, 'X');
+    const int fd = mkostemp(tempPath.data(), O_CLOEXEC);
+    if (fd < 0) return Fail(FileResult::Step::CreateTemp, errno);
+    auto abandon = [&](FileResult::Step step, int err) {
+        close(fd);
+        unlink(tempPath.c_str());
+        return Fail(step, err);
+    };
+
+    if (exists) {
+        // Owner first: changing it may clear set-id bits that fchmod then restores.
+        // A process that may not give the file away keeps it as its own.
+        (void)fchown(fd, old.st_uid, old.st_gid);
+        if (fchmod(fd, old.st_mode & 07777) != 0)
+            return abandon(FileResult::Step::CreateTemp, errno);
+    } else if (fchmod(fd, NewFileMode()) != 0) {
+        return abandon(FileResult::Step::CreateTemp, errno);
+    }
+
+    if (!WriteAll(fd, content, error)) return abandon(FileResult::Step::Write, error);
+    BeforeCall(SafeFileCall::Sync);
+    if (fsync(fd) != 0) return abandon(FileResult::Step::SyncFile, errno);
+    if (close(fd) != 0) {
+        const int err = errno;
+        unlink(tempPath.c_str());
+        return Fail(FileResult::Step::SyncFile, err);
+    }
+    BeforeCall(SafeFileCall::Rename);
+    if (rename(tempPath.c_str(), target.c_str()) != 0) {
+        const int err = errno;
+        unlink(tempPath.c_str());
+        return Fail(FileResult::Step::Rename, err);
+    }
+    return SyncFolder(folder);
+}
+
+FileResult ReadFileContent(const std::string& path, std::vector<std::uint8_t>& content) {
+    content.clear();
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return Fail(FileResult::Step::Open, errno);
+    auto failRead = [&](FileResult::Step step, int err) {
+        close(fd);
+        content.clear();
+        return Fail(step, err);
+    };
+    struct stat st{};
+    if (fstat(fd, &st) != 0) return failRead(FileResult::Step::Open, errno);
+    if (!S_ISREG(st.st_mode))
+        return failRead(FileResult::Step::Open, S_ISDIR(st.st_mode) ? EISDIR : EINVAL);
+
+    // Read what stat promised straight into place, then whatever the file grew by.
+    content.resize(static_cast<std::size_t>(st.st_size));
+    std::size_t done = 0;
+    std::uint8_t chunk[4096];
+    for (;;) {
+        const bool inPlace = done < content.size();
+        std::uint8_t* into = inPlace ? content.data() + done : chunk;
+        const std::size_t room = inPlace ? content.size() - done : sizeof chunk;
+        const ssize_t n = read(fd, into, room);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return failRead(FileResult::Step::Read, errno);
+        }
+        if (n == 0) break;
+        if (!inPlace) content.insert(content.end(), chunk, chunk + n);
+        done += static_cast<std::size_t>(n);
+    }
+    content.resize(done);  // the file may have shrunk meanwhile
+    close(fd);
+    return {};
+}
+
+bool IsSafeFileTempName(std::string_view fileName) {
+    if (fileName.size() < 1 + kTempMarker.size() + kRandomPart || fileName[0] != '.') return false;
+    return fileName.substr(fileName.size() - kRandomPart - kTempMarker.size(),
+                           kTempMarker.size()) == kTempMarker;
+}
+
+void SetSafeFileHookForTests(SafeFileHook hook) {
+    g_hook = hook;
+    g_hookCalls = 0;
+}

@@ -1,0 +1,69 @@
+#pragma once
+// Crash-safe replacement of a file's whole content, used by every write that
+// changes an existing font file.
+//
+// SafeReplaceFile(path, content):
+//  1. Resolves path: a symbolic link (or a chain of them) is followed to the
+//     file it names, so the link stays a link and its target gets the content.
+//  2. Removes temporary files that an earlier, killed replacement of the same
+//     file left in its folder.
+//  3. Writes the content to a new temporary file in the target's folder, named
+//     ".<name>.zyrsave-XXXXXX" (hidden, and never ending in the file's own
+//     extension, so it is never taken for a font), with the old file's
+//     permission bits and, where the process may, its owner and group.
+//  4. fsync of the temporary file, rename over the target, fsync of the folder.
+// At every instant the path holds either the old content or the new one. Any
+// failure before the rename removes the temporary file and leaves the old file
+// untouched. Success is returned only after the folder was flushed.
+//
+// A target that does not exist yet is created (permissions 0666 less the umask).
+// Hard links: the rename gives the path a new file, so a target with several
+// links is split: the path gets the new content and every other link keeps the
+// old content, intact. That keeps the crash guarantee for every name; writing in
+// place to keep the links joined would lose it.
+//
+// Paths are UTF-8. Errors carry the failed step and its errno.
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct FileResult {
+    enum class Step {
+        None,          // success
+        ResolvePath,   // following a symbolic link failed (loop, unreadable link)
+        Inspect,       // the target exists but is no regular file, or stat failed
+        CreateTemp,    // the temporary file could not be created (read-only folder ...)
+        Write,         // writing the temporary file failed (disk full, file too large ...)
+        SyncFile,      // fsync of the temporary file failed
+        Rename,        // renaming the temporary file over the target failed
+        SyncFolder,    // fsync of the folder failed: the new content is in place but
+                       // may not survive a power loss
+        Open,          // ReadFileContent: the file could not be opened
+        Read,          // ReadFileContent: reading failed
+    };
+    Step failedStep = Step::None;
+    int error = 0;  // errno of the failed call
+
+    bool ok() const { return failedStep == Step::None; }
+    explicit operator bool() const { return ok(); }
+    // A short English description such as "writing the temporary file: File too large".
+    std::string Describe() const;
+};
+
+FileResult SafeReplaceFile(const std::string& path, std::span<const std::uint8_t> content);
+
+// Reads the whole content of a regular file.
+FileResult ReadFileContent(const std::string& path, std::vector<std::uint8_t>& content);
+
+// True for names that SafeReplaceFile gives its temporary files.
+bool IsSafeFileTempName(std::string_view fileName);
+
+// Test-only kill points: when a hook is installed, it is called right before
+// each write, fsync and rename call of SafeReplaceFile with a running number
+// (1, 2, ...) counted since the hook was installed. A test's hook may end the
+// process there (SIGKILL) to check that a killed save loses nothing.
+enum class SafeFileCall { Write, Sync, Rename };
+using SafeFileHook = void (*)(SafeFileCall call, int callNumber);
+void SetSafeFileHookForTests(SafeFileHook hook);  // null removes it

@@ -1,0 +1,76 @@
+#include "fuzz/zsf_fuzz_entry.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "framework/cstring.h"
+#include "host/t3_entity.h"
+#include "host/zsf_font.h"
+#include "kernel/zsf/zsf_font_image.h"
+#include "kernel/zsf/zsf_store.h"
+#include "kernel/zsf/zsf_upgrade.h"
+
+namespace {
+
+void Require(bool condition, const char* what) {
+    if (condition) return;
+    std::fprintf(stderr, "zsf fuzz: %s\n", what);
+    std::abort();
+}
+
+// Every file a writer builds must read back as a sound image.
+void CheckWriters(std::span<const std::uint8_t> bytes) {
+    zsf::Glyph glyph;
+    glyph.curves.push_back({1, {{0.0f, 0.0f}, {1.5f, -2.0f}}});
+    const std::uint16_t code = bytes.size() > 300 ? bytes[299] : 7;
+    std::vector<std::uint8_t> out;
+    if (zsf::BuildFileWithGlyph(bytes, code, glyph, 1.0f, 2.0f, out) == zsf::StoreProblem::None) {
+        zsf::FontImage image;
+        Require(zsf::LoadFontImage(out, image) == zsf::ImageProblem::None, "stored file unsound");
+    }
+    if (zsf::BuildVersion2FromVersion1(bytes, out) == zsf::UpgradeProblem::None) {
+        zsf::FontImage image;
+        Require(zsf::LoadFontImage(out, image) == zsf::ImageProblem::None, "upgraded file unsound");
+    }
+}
+
+std::string ScratchPath() {
+    const char* folder = access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
+    return std::string(folder) + "/zyr-fuzz-" + std::to_string(getpid()) + ".zsf";
+}
+
+void CheckReader(std::span<const std::uint8_t> bytes) {
+    static const std::string path = ScratchPath();
+    if (FILE* file = std::fopen(path.c_str(), "wb")) {
+        std::fwrite(bytes.data(), 1, bytes.size(), file);
+        std::fclose(file);
+    }
+    CZsfFont font;
+    if (font.ReadZsfFile(CString::FromUtf8(path))) {
+        const std::uint32_t count = font.m_nCharCount;
+        const std::uint16_t codes[] = {0, 1, 65, static_cast<std::uint16_t>(count ? count - 1 : 0),
+                                       static_cast<std::uint16_t>(count), 0xFFFF};
+        for (std::uint16_t code : codes) {
+            T3_SafeDestroyEnt(font.LoadChar(code));
+            CharSizeData data{};
+            if (font.GetCharSizeData(code, data)) {
+                for (int i = 0; i <= data.nKernCount && i < 64; ++i) font.GetKerningChar(code, i);
+            }
+        }
+    }
+    font.Destroy();
+    unlink(path.c_str());
+}
+
+}  // namespace
+
+void ZsfFuzzOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::span<const std::uint8_t> bytes(data, size);
+    CheckWriters(bytes);
+    CheckReader(bytes);
+}

@@ -1,0 +1,154 @@
+#include <cmath>
+#include <memory>
+
+#include "framework/safe_file.h"
+#include "host/zsf_font.h"
+#include "kernel/entity.h"
+#include "kernel/zsf/zsf_char_code.h"
+#include "kernel/zsf/zsf_entity_glyph.h"
+#include "kernel/zsf/zsf_font_data.h"
+#include "kernel/zsf/zsf_records.h"
+#include "kernel/zsf/zsf_store.h"
+
+namespace {
+
+const char* DescribeStoreProblem(zsf::StoreProblem problem) {
+    switch (problem) {
+        case zsf::StoreProblem::None: return "";
+        case zsf::StoreProblem::DamagedFile: return "the font file is damaged";
+        case zsf::StoreProblem::NotVersion2: return "glyphs are stored only into version 2.0 files";
+        case zsf::StoreProblem::GlyphNotStorable:
+            return "the glyph has too many curves or points, or a value that is no number";
+        case zsf::StoreProblem::TooLarge: return "the font file would grow beyond 4 GiB";
+    }
+    return "the glyph cannot be stored";
+}
+
+}  // namespace
+
+CZsfFont::CZsfFont()
+    : m_pData(nullptr), m_nFileSize(0), m_nCharCount(0), m_nVersion(0), m_pFontHead(nullptr) {}
+
+CZsfFont::~CZsfFont() { Destroy(); }
+
+void CZsfFont::Destroy() {
+    delete m_pData;
+    m_pData = nullptr;
+    m_nFileSize = 0;
+    m_nCharCount = 0;
+    m_nVersion = 0;
+    m_pFontHead = nullptr;
+}
+
+BOOL CZsfFont::ReadZsfFile(const CString& path) { return Load(path.ToUtf8()); }
+
+BOOL CZsfFont::Load(const std::string& path) {
+    Destroy();
+    m_pData = new CZsfFontData;
+    const std::string error = m_pData->Open(path);
+    if (!error.empty()) {
+        delete m_pData;
+        m_pData = new CZsfFontData;  // holds only the error, for GetLastErrorText
+        m_pData->lastError = error;
+        return FALSE;
+    }
+    m_nFileSize = m_pData->fileSize;
+    m_nCharCount = m_pData->layout.charCount;
+    m_nVersion = m_pData->layout.version;
+    m_pFontHead = m_pData->head.data();
+    return TRUE;
+}
+
+void* CZsfFont::LoadChar(std::uint16_t ch) {
+    if (!m_pFontHead) return nullptr;
+    const std::uint32_t entry = m_pData->CurveEntry(zsf::CodeOfTypedChar(ch));
+    if (!zsf::IsPresentEntry(entry)) return nullptr;
+    const auto record = m_pData->ReadCurveRecordAt(entry);
+    if (!record) return nullptr;
+    const auto glyph = zsf::ReadCurveRecord(ByteReader(*record), 0);
+    if (!glyph) return nullptr;
+    return zsf::NewEntityOfGlyph(*glyph)->Handle();
+}
+
+namespace {
+// The size record of code with the number of its pairs that lie inside the file.
+std::optional<zsf::SizeData> SoundSizeData(const CZsfFontData& data, std::uint16_t code) {
+    const std::uint32_t entry = data.SizeEntry(code);
+    if (!zsf::IsPresentEntry(entry)) return std::nullopt;
+    const auto bytes = data.ReadAt(entry, zsf::kSizeRecordSize);
+    if (!bytes) return std::nullopt;
+    auto size = zsf::ReadSizeRecord(ByteReader(*bytes), 0);
+    if (!size || !std::isfinite(size->left) || !std::isfinite(size->right)) return std::nullopt;
+    const std::uint64_t pairsAt = entry + zsf::kSizeRecordSize;  // inside the file
+    const std::uint64_t room = (data.fileSize - pairsAt) / zsf::kKernPairSize;
+    if (size->kernCount > room) size->kernCount = static_cast<std::uint16_t>(room);
+    return size;
+}
+}  // namespace
+
+BOOL CZsfFont::GetCharSizeData(std::uint16_t code, CharSizeData& data) {
+    if (!m_pFontHead) return FALSE;
+    const auto size = SoundSizeData(*m_pData, code);
+    if (!size) return FALSE;
+    data.fMinX = size->minX;
+    data.fMinY = size->minY;
+    data.fMaxX = size->maxX;
+    data.fMaxY = size->maxY;
+    data.fLeftSide = size->left;
+    data.fRightSide = size->right;
+    data.nKernCount = size->kernCount;
+    data.fAdvance = size->advance;
+    data.nReserved = size->reserved;
+    return TRUE;
+}
+
+KerningChar CZsfFont::GetKerningChar(std::uint16_t code, int index) {
+    const KerningChar none{0, 0.0f};
+    if (!m_pFontHead || index < 0) return none;
+    const auto size = SoundSizeData(*m_pData, code);
+    if (!size || index >= size->kernCount) return none;
+    const std::uint64_t pairAt =
+        m_pData->SizeEntry(code) + zsf::kSizeRecordSize + zsf::kKernPairSize * index;
+    const auto bytes = m_pData->ReadAt(pairAt, zsf::kKernPairSize);
+    if (!bytes) return none;
+    const ByteReader pair(*bytes);
+    const float kerning = *pair.F32(2);
+    if (!std::isfinite(kerning)) return none;
+    return KerningChar{*pair.U16(0), kerning};
+}
+
+BOOL CZsfFont::SetEntToCharCurve(std::uint16_t code, void* ent, float left, float right) {
+    if (!m_pData) return FALSE;
+    auto fail = [this](std::string why) {
+        m_pData->lastError = std::move(why);
+        return FALSE;
+    };
+    if (!m_pFontHead) return fail("no font file was read");
+    const T3Entity* entity = ent ? T3Entity::FromHandle(ent) : nullptr;
+    if (!entity) return fail("no glyph to store");
+    if (m_nVersion != zsf::kVersion2) return fail(DescribeStoreProblem(zsf::StoreProblem::NotVersion2));
+
+    // Built from the file as it is now, so that nothing written since the
+    // read is lost.
+    const std::string path = m_pData->path;
+    std::vector<std::uint8_t> old;
+    if (const FileResult read = ReadFileContent(path, old); !read) return fail(read.Describe());
+    std::vector<std::uint8_t> content;
+    const zsf::StoreProblem problem =
+        zsf::BuildFileWithGlyph(old, code, zsf::GlyphOfEntity(*entity), left, right, content);
+    if (problem != zsf::StoreProblem::None) return fail(DescribeStoreProblem(problem));
+
+    const FileResult written = SafeReplaceFile(path, content);
+    if (!written && written.failedStep != FileResult::Step::SyncFolder)
+        return fail(written.Describe());
+    // The new content is in place; a failed folder flush leaves it at risk only
+    // from a power loss, and is reported. The reader holds the new file from now on.
+    const bool reloaded = Load(path);
+    if (!written) return fail(written.Describe());
+    if (!reloaded) m_pData->lastError.clear();  // stored; only the new read failed
+    return TRUE;
+}
+
+CString CZsfFont::GetLastErrorText() const {
+    return m_pData ? CString::FromUtf8(m_pData->lastError) : CString();
+}

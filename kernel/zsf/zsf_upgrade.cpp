@@ -1,0 +1,119 @@
+#include "kernel/zsf/zsf_upgrade.h"
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <optional>
+#include <unordered_map>
+
+#include "framework/byte_reader.h"
+#include "kernel/zsf/zsf_font_image.h"
+#include "kernel/zsf/zsf_layout.h"
+#include "kernel/zsf/zsf_records.h"
+
+namespace zsf {
+
+namespace {
+
+struct V1Glyph {
+    float left = 0.0f;
+    float right = 0.0f;
+    Glyph glyph;
+};
+
+std::optional<std::uint64_t> V1RecordLength(const ByteReader& file, std::uint64_t offset) {
+    const auto curveCount = file.U16(offset + 8);
+    if (!curveCount) return std::nullopt;
+    std::uint64_t at = offset + kV1GlyphHeadSize;
+    for (std::uint32_t c = 0; c < *curveCount; ++c) {
+        const auto pointCount = file.U16(at);
+        if (!pointCount || !file.HasRecords(at + kV1CurveHeadSize, *pointCount, kPointSize))
+            return std::nullopt;
+        at += kV1CurveHeadSize + kPointSize * *pointCount;
+    }
+    return at - offset;
+}
+
+// The record at offset, known to lie inside file (V1RecordLength succeeded).
+std::optional<V1Glyph> ReadV1Record(const ByteReader& file, std::uint64_t offset) {
+    V1Glyph v1;
+    v1.left = *file.F32(offset);
+    v1.right = *file.F32(offset + 4);
+    if (!std::isfinite(v1.left) || !std::isfinite(v1.right)) return std::nullopt;
+    v1.glyph.curves.resize(*file.U16(offset + 8));
+    std::uint64_t at = offset + kV1GlyphHeadSize;
+    for (Curve& curve : v1.glyph.curves) {
+        curve.points.resize(*file.U16(at));
+        at += kV1CurveHeadSize;
+        for (Point& point : curve.points) {
+            point = {*file.F32(at), *file.F32(at + 4)};
+            if (!std::isfinite(point.x) || !std::isfinite(point.y)) return std::nullopt;
+            at += kPointSize;
+        }
+    }
+    return v1;
+}
+
+}  // namespace
+
+UpgradeProblem BuildVersion2FromVersion1(std::span<const std::uint8_t> oldFile,
+                                         std::vector<std::uint8_t>& out) {
+    out.clear();
+    const ByteReader file(oldFile);
+    TableLayout layout;
+    if (CheckHead(file, oldFile.size(), layout) != HeadProblem::None || layout.version != kVersion1)
+        return UpgradeProblem::NotVersion1;
+
+    const std::uint32_t count = *file.U32(kCharCountAt);
+    const std::uint64_t tablePos = *file.U32(kCurveTablePosAt);
+    if (count > kMaxCharCount) return UpgradeProblem::DamagedFile;
+    std::vector<std::uint32_t> entries;
+    std::vector<ByteSpan> spans{{0, kHeadSize, 0}};
+    if (count > 0) {
+        const auto table = file.Records(tablePos, count, kTableEntrySize);
+        if (tablePos < kHeadSize || !table) return UpgradeProblem::DamagedFile;
+        entries = ReadTable(*table, count);
+        spans.push_back({tablePos, kTableEntrySize * count, 1});
+    }
+    for (std::uint32_t entry : entries) {
+        if (!IsPresentEntry(entry)) continue;
+        const auto length = V1RecordLength(file, entry);
+        if (!length) return UpgradeProblem::DamagedFile;
+        spans.push_back({entry, *length, 2});
+    }
+    if (!SpansAreDisjoint(spans)) return UpgradeProblem::DamagedFile;
+
+    const std::uint64_t sizeTable = kHeadSize + kTableEntrySize * count;
+    AppendBytes(out, *file.Bytes(0, kHeadSize));
+    StoreU32At(out, kVersionAt, kVersion2);
+    StoreU32At(out, kCurveTablePosAt, static_cast<std::uint32_t>(kHeadSize));
+    StoreU32At(out, kSizeTablePosAt, static_cast<std::uint32_t>(sizeTable));
+    out.resize(sizeTable + kTableEntrySize * count, 0);
+
+    // Codes that share a version 1.0 record share its two new records.
+    std::unordered_map<std::uint32_t, std::pair<std::uint64_t, std::uint64_t>> written;
+    for (std::uint32_t code = 0; code < count; ++code) {
+        if (!IsPresentEntry(entries[code])) continue;
+        auto [it, isNew] = written.try_emplace(entries[code]);
+        if (isNew) {
+            const auto v1 = ReadV1Record(file, entries[code]);
+            if (!v1) {
+                out.clear();
+                return UpgradeProblem::DamagedFile;
+            }
+            it->second.first = out.size();
+            AppendCurveRecord(out, v1->glyph);
+            it->second.second = out.size();
+            AppendSizeRecord(out, MakeSizeData(v1->glyph, v1->left, v1->right, 0));
+        }
+        if (out.size() > std::numeric_limits<std::uint32_t>::max()) {
+            out.clear();
+            return UpgradeProblem::TooLarge;
+        }
+        StoreU32At(out, kHeadSize + kTableEntrySize * code, static_cast<std::uint32_t>(it->second.first));
+        StoreU32At(out, sizeTable + kTableEntrySize * code, static_cast<std::uint32_t>(it->second.second));
+    }
+    return UpgradeProblem::None;
+}
+
+}  // namespace zsf

@@ -1,0 +1,80 @@
+#pragma once
+// Helpers of the font file tests: a temporary folder, file bytes, a builder of
+// font files placed byte by byte (so tests can damage them at will), and
+// entities.
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "kernel/entity.h"
+
+using Bytes = std::vector<std::uint8_t>;
+
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    std::string Path(const std::string& name) const { return (m_dir / name).string(); }
+    const std::filesystem::path& Dir() const { return m_dir; }
+
+private:
+    std::filesystem::path m_dir;
+};
+
+Bytes ReadBytes(const std::string& path);
+void WriteBytes(const std::string& path, const Bytes& bytes);
+// Names of the entries of a folder, sorted.
+std::vector<std::string> FolderEntries(const std::filesystem::path& dir);
+
+void PutU16(Bytes& b, std::size_t at, std::uint16_t v);
+void PutU32(Bytes& b, std::size_t at, std::uint32_t v);
+void PutF32(Bytes& b, std::size_t at, float v);
+std::uint16_t GetU16(const Bytes& b, std::size_t at);
+std::uint32_t GetU32(const Bytes& b, std::size_t at);
+float GetF32(const Bytes& b, std::size_t at);
+
+struct TestCurve {
+    std::uint8_t head = 0;
+    std::vector<std::pair<float, float>> points;
+};
+
+// A font file assembled by hand: the header, then the two tables right behind
+// it, then records appended wherever the test puts them.
+class FontBytes {
+public:
+    explicit FontBytes(std::uint32_t charCount, std::uint32_t version = 512);
+
+    // Append a record at the end (or write it at offset), set code's entry;
+    // returns the record's offset.
+    std::uint32_t AddCurves(std::uint16_t code, const std::vector<TestCurve>& curves);
+    std::uint32_t AddSize(std::uint16_t code, float left, float right,
+                          const std::vector<std::pair<std::uint16_t, float>>& pairs = {});
+    void SetCurveEntry(std::uint16_t code, std::uint32_t offset);
+    void SetSizeEntry(std::uint16_t code, std::uint32_t offset);
+    std::uint32_t CurveTablePos() const { return GetU32(bytes, 178); }
+    std::uint32_t SizeTablePos() const { return GetU32(bytes, 198); }
+
+    Bytes bytes;
+};
+
+// The bytes of a curve record and of a size record (34 bytes and the pairs).
+Bytes CurveRecordBytes(const std::vector<TestCurve>& curves);
+Bytes SizeRecordBytes(float left, float right, const std::vector<std::pair<std::uint16_t, float>>& pairs,
+                      float minX = 0, float minY = 0, float maxX = 0, float maxY = 0);
+
+// A new entity (handle) from curves; the test frees it with T3_SafeDestroyEnt.
+void* NewEntity(const std::vector<TestCurve>& curves);
+// The curves of an entity as floats, for comparing with what was stored.
+std::vector<TestCurve> CurvesOf(void* entity);
+bool SameCurves(const std::vector<TestCurve>& a, const std::vector<TestCurve>& b);
+
+// Runs body in a forked child and returns its wait status. The child ends
+// with body's result as its exit code and runs no test code of its own.
+int RunInChild(int (*body)(void* context), void* context);
+// Drops the calling (child) process to the unprivileged uid/gid 65534 when it
+// runs as root, since root ignores folder permissions; false if that fails.
+bool DropToNobody();
