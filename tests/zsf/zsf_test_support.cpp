@@ -179,3 +179,19 @@ bool DropToNobody() {
     if (getuid() != 0) return true;
     return setgroups(0, nullptr) == 0 && setgid(65534) == 0 && setuid(65534) == 0;
 }
+
+#include "kernel/zsf/zsf_font_image.h"
+
+std::vector<CodeRecords> RecordsByCode(const Bytes& file) {
+    zsf::FontImage image;
+    if (zsf::LoadFontImage(file, image) != zsf::ImageProblem::None) return {};
+    std::vector<CodeRecords> records(image.layout.charCount);
+    for (std::uint32_t code = 0; code < image.layout.charCount; ++code) {
+        auto copy = [&](std::uint32_t at, std::uint64_t length) {
+            return length ? Bytes(file.begin() + at, file.begin() + at + length) : Bytes{};
+        };
+        records[code].curve = copy(image.curveEntries[code], image.curveLengths[code]);
+        records[code].size = copy(image.sizeEntries[code], image.sizeLengths[code]);
+    }
+    return records;
+}

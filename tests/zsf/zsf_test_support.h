@@ -78,3 +78,12 @@ int RunInChild(int (*body)(void* context), void* context);
 // Drops the calling (child) process to the unprivileged uid/gid 65534 when it
 // runs as root, since root ignores folder permissions; false if that fails.
 bool DropToNobody();
+
+// The curve and size record bytes (pairs included) of every code that has
+// them, read through the checked image; empty when the file is not sound.
+struct CodeRecords {
+    Bytes curve;
+    Bytes size;
+    bool operator==(const CodeRecords&) const = default;
+};
+std::vector<CodeRecords> RecordsByCode(const Bytes& file);
