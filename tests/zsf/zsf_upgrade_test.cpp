@@ -1,0 +1,146 @@
+// ZSF_Convert1xto2x: a version 1.0 file becomes a 2.0 file with every glyph
+// and bearing, through the caller's open file.
+#include <gtest/gtest.h>
+
+#include "framework/cfile.h"
+#include "host/t3_entity.h"
+#include "host/zsf_font.h"
+#include "zsf_test_support.h"
+
+namespace {
+
+struct V1Glyph {
+    std::uint16_t code;
+    float left, right;
+    std::vector<TestCurve> curves;  // heads are not stored in version 1.0
+};
+
+// Header as in 2.0 with nVersion 256, one table at 282, then the glyph records.
+Bytes Version1File(std::uint32_t count, const std::vector<V1Glyph>& glyphs) {
+    Bytes b = FontBytes(0, 256).bytes;
+    PutU32(b, 174, count);
+    PutU32(b, 178, 282);
+    PutU32(b, 198, 0);
+    b.resize(282 + 4 * count, 0);
+    for (const V1Glyph& g : glyphs) {
+        const std::size_t at = b.size();
+        PutU32(b, 282 + 4 * g.code, static_cast<std::uint32_t>(at));
+        PutF32(b, at, g.left);
+        PutF32(b, at + 4, g.right);
+        PutU16(b, at + 8, static_cast<std::uint16_t>(g.curves.size()));
+        for (const TestCurve& c : g.curves) {
+            PutU16(b, b.size(), static_cast<std::uint16_t>(c.points.size()));
+            for (auto [x, y] : c.points) {
+                PutF32(b, b.size(), x);
+                PutF32(b, b.size(), y);
+            }
+        }
+    }
+    return b;
+}
+
+const std::vector<V1Glyph> kGlyphs = {
+    {65, 2.0f, 1.0f, {{0, {{2, 0}, {5, 14}, {8, 0}}}, {0, {{3.5f, 6}, {6.5f, 6}}}}},
+    {70, 0.5f, -0.25f, {{0, {{-1, -6}, {4, 14}}}}},
+    {0x31, 1.0f, 1.0f, {}},  // a glyph without curves
+};
+
+BOOL Convert(const std::string& path) {
+    CFile file;
+    if (!file.Open(CString::FromUtf8(path), CFile::modeReadWrite | CFile::modeCreate |
+                                                CFile::modeNoTruncate))
+        return FALSE;
+    Bytes head(282);
+    file.Read(head.data(), 282);  // positioned after the header, as the editor leaves it
+    const BOOL converted = ZSF_Convert1xto2x(&file);
+    file.Close();
+    return converted;
+}
+
+TEST(Upgrade, KeepsEveryGlyphBearingAndHeaderByte) {
+    TempDir dir;
+    const std::string path = dir.Path("old.zsf");
+    const Bytes old = Version1File(80, kGlyphs);
+    WriteBytes(path, old);
+    ASSERT_TRUE(Convert(path));
+
+    const Bytes now = ReadBytes(path);
+    EXPECT_EQ(GetU32(now, 150), 512u);
+    EXPECT_EQ(GetU32(now, 174), 80u);
+    EXPECT_EQ(GetU32(now, 178), 282u);
+    EXPECT_EQ(GetU32(now, 198), 282u + 4 * 80);
+    for (std::size_t at = 0; at < 282; ++at) {
+        const bool rewritten = (at >= 150 && at < 154) || (at >= 178 && at < 182) || (at >= 198 && at < 202);
+        if (!rewritten) {
+            EXPECT_EQ(now[at], old[at]) << "header byte " << at;
+        }
+    }
+    EXPECT_FALSE(RecordsByCode(now).empty()) << "the upgraded file is sound";
+
+    CZsfFont font;
+    ASSERT_TRUE(font.ReadZsfFile(CString::FromUtf8(path)));
+    for (const V1Glyph& g : kGlyphs) {
+        SCOPED_TRACE(g.code);
+        void* entity = font.LoadChar(g.code);
+        ASSERT_NE(entity, nullptr);
+        EXPECT_TRUE(SameCurves(CurvesOf(entity), g.curves));
+        T3_SafeDestroyEnt(entity);
+        CharSizeData data{};
+        ASSERT_TRUE(font.GetCharSizeData(g.code, data));
+        EXPECT_EQ(+data.fLeftSide, g.left);
+        EXPECT_EQ(+data.fRightSide, g.right);
+        EXPECT_EQ(+data.nKernCount, 0);
+    }
+    EXPECT_EQ(font.LoadChar(66), nullptr);
+    CharSizeData data{};
+    EXPECT_FALSE(font.GetCharSizeData(66, data));
+}
+
+TEST(Upgrade, RefusesWhatItCannotConvertAndLeavesTheFile) {
+    struct Case {
+        const char* name;
+        Bytes bytes;
+    };
+    Bytes cut = Version1File(80, kGlyphs);
+    cut.resize(cut.size() - 4);
+    Bytes tableOut = Version1File(80, kGlyphs);
+    PutU32(tableOut, 174, 1000000);
+    Bytes pointsOut = Version1File(80, kGlyphs);
+    PutU16(pointsOut, GetU32(pointsOut, 282 + 4 * 65) + 10, 0xFFFF);
+    Bytes current = FontBytes(3).bytes;
+    Bytes noFont(400, 'x');
+    const Case cases[] = {
+        {"last record cut short", cut},
+        {"table past the end", tableOut},
+        {"point count past the end", pointsOut},
+        {"already version 2.0", current},
+        {"no font file", noFont},
+    };
+    TempDir dir;
+    const std::string path = dir.Path("old.zsf");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteBytes(path, c.bytes);
+        EXPECT_FALSE(Convert(path));
+        EXPECT_EQ(ReadBytes(path), c.bytes);
+    }
+    EXPECT_FALSE(ZSF_Convert1xto2x(nullptr));
+    CFile closed;
+    EXPECT_FALSE(ZSF_Convert1xto2x(&closed));
+}
+
+TEST(Upgrade, CodesSharingARecordShareTheNewOnes) {
+    TempDir dir;
+    const std::string path = dir.Path("old.zsf");
+    Bytes old = Version1File(80, kGlyphs);
+    PutU32(old, 282 + 4 * 79, GetU32(old, 282 + 4 * 65));
+    WriteBytes(path, old);
+    ASSERT_TRUE(Convert(path));
+    const Bytes now = ReadBytes(path);
+    EXPECT_EQ(GetU32(now, 282 + 4 * 79), GetU32(now, 282 + 4 * 65));
+    const auto records = RecordsByCode(now);
+    ASSERT_EQ(records.size(), 80u);
+    EXPECT_EQ(records[79], records[65]);
+}
+
+}  // namespace
