@@ -157,8 +157,8 @@ class Walker {
         std::uint32_t pairs = data->kernCount;
         if (pairs > room) {
             Add(at + zsf::kKernCountAt, Code(code) + ": nKernCount is " + Num(pairs) +
-                                            ", but only " + Num(room) +
-                                            " pairs lie inside the file");
+                                            ", but the file holds only " + Num(room) +
+                                            " of its pairs");
             pairs = static_cast<std::uint32_t>(room);
         }
         m_spans.push_back(
@@ -174,7 +174,8 @@ class Walker {
             const Offset pairAt = place.offset + zsf::kSizeRecordSize + zsf::kKernPairSize * i;
             const std::string where = Code(place.code) + ": kerning pair " + Num(i);
             const std::uint16_t prev = pair->prevChar;
-            if (prev >= m_hasGlyph.size() || !m_hasGlyph[prev])
+            // Without a sound curve table no code is known to have a glyph.
+            if (m_walk.curveTablePos && (prev >= m_hasGlyph.size() || !m_hasGlyph[prev]))
                 Add(pairAt, where + " names " + Code(prev) + ", which has no glyph in the font");
             const auto [first, isNew] = firstIndex.emplace(prev, i);
             if (!isNew)
