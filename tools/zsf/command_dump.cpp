@@ -45,6 +45,10 @@ CharData Collect(FontSource& font, std::uint16_t code) {
     return data;
 }
 
+std::string Count(std::size_t n, const char* one, const char* many) {
+    return std::to_string(n) + " " + (n == 1 ? one : many);
+}
+
 std::string Point(const zsf::Point& p) {
     return "(" + FormatFloat(p.x) + ", " + FormatFloat(p.y) + ")";
 }
@@ -53,15 +57,15 @@ void WriteCharText(const CharData& c, std::ostream& out) {
     out << "\ncode " << DescribeCode(c.code) << "\n";
     if (c.glyph) {
         GlyphExtent extent;
-        out << "  glyph: " << c.glyph->curves.size() << " curves";
+        out << "  glyph: " << Count(c.glyph->curves.size(), "curve", "curves");
         if (ExtentOf(*c.glyph, extent))
             out << ", extent " << Point({extent.minX, extent.minY}) << " to "
                 << Point({extent.maxX, extent.maxY});
         out << "\n";
         for (std::size_t i = 0; i < c.glyph->curves.size(); ++i) {
             const zsf::Curve& curve = c.glyph->curves[i];
-            out << "    curve " << i << " (head " << +curve.head << ", " << curve.points.size()
-                << " points):";
+            out << "    curve " << i << " (head " << +curve.head << ", "
+                << Count(curve.points.size(), "point", "points") << "):";
             for (const zsf::Point& p : curve.points) out << " " << Point(p);
             out << "\n";
         }
