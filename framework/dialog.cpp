@@ -61,6 +61,8 @@ BOOL CDialog::CreateFromTemplate(const AfxDialogTemplate& t) {
                                         c.style | WS_CHILD | WS_VISIBLE, CString(c.text),
                                         AfxMapDialogRect(units, c.x, c.y, c.cx, c.cy), dialog);
         w->imageId = c.imageId;
+        // The picture's bitmap comes from the module whose template this is.
+        if (c.imageId != 0) w->bitmap = AfxGetModuleState()->FindBitmap(c.imageId);
         w->ownObject = std::make_unique<CWnd>();
         w->ownObject->m_hWnd = w;
         w->object = w->ownObject.get();
@@ -99,15 +101,48 @@ INT_PTR CDialog::DoModal() {
     if (disableOwner) ::EnableWindow(owner, FALSE);
 
     CreateFromTemplate(*t);
-    if (OnInitDialog()) {
-        if (HWND first = FirstTabStop(m_hWnd)) ::SetFocus(first);
-    }
+    const BOOL focusFirst = OnInitDialog();
     if (!m_bEndModal && m_hWnd) {
-        m_hWnd->visible = true;
-        InvalidateTree(m_hWnd);
+        ShowAfterInit(focusFirst);
         backend->RunModalLoop(*this);
     }
+    HideBeforeDestroy(focusBefore);
     return m_nModalResult;
+}
+
+void CDialog::HideBeforeDestroy(HWND focusAfter) {
+    if (!m_hWnd) return;
+    // Hiding the dialog takes the focus from its control while the dialog still
+    // handles messages: a control that loses it reports EN_KILLFOCUS, also after
+    // OnOK has read the fields.
+    HWND focus = ::GetFocus();
+    if (focus && (focus == m_hWnd || focus->parent == m_hWnd)) {
+        afx::SetFocusWindow(::IsWindow(focusAfter) ? focusAfter : nullptr);
+    }
+    if (m_hWnd) m_hWnd->visible = false;
+}
+
+BOOL CDialog::Create(UINT templateId, CWnd* parent) {
+    if (m_hWnd) return FALSE;
+    const AfxDialogTemplate* t = AfxGetModuleState()->FindDialogTemplate(templateId);
+    if (!t) return FALSE;
+    m_nIDTemplate = templateId;
+    m_pParentWnd = parent;
+    m_pTemplate = t;
+    m_bEndModal = false;
+    m_nModalResult = -1;
+    CreateFromTemplate(*t);
+    const BOOL focusFirst = OnInitDialog();
+    if (m_hWnd) ShowAfterInit(focusFirst);
+    return m_hWnd ? TRUE : FALSE;
+}
+
+void CDialog::ShowAfterInit(BOOL focusFirst) {
+    if (focusFirst) {
+        if (HWND first = FirstTabStop(m_hWnd)) ::SetFocus(first);
+    }
+    m_hWnd->visible = true;
+    InvalidateTree(m_hWnd);
 }
 
 void CDialog::EndDialog(int result) {

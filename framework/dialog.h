@@ -17,6 +17,11 @@ class CDialog : public CWnd {
     // Ends the modal loop after the current message; DoModal returns result.
     void EndDialog(int result);
 
+    // A modeless dialog: created, initialised and shown at once; it lives until
+    // DestroyWindow. Tests use it to work on a dialog without a modal loop.
+    using CWnd::Create;
+    BOOL Create(UINT templateId, CWnd* parent = nullptr);
+
     // Data exchange into the controls; TRUE puts the focus on the first tab stop.
     virtual BOOL OnInitDialog();
     // The framework's own: OnOK exchanges the controls into the members and ends
@@ -43,6 +48,8 @@ class CDialog : public CWnd {
 
   private:
     BOOL CreateFromTemplate(const AfxDialogTemplate& dialogTemplate);
+    void ShowAfterInit(BOOL focusFirst);
+    void HideBeforeDestroy(HWND focusAfter);
 
     const AfxDialogTemplate* m_pTemplate = nullptr;
     bool m_bEndModal = false;

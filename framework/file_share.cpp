@@ -26,16 +26,20 @@ bool Conflicts(const ShareRequest& a, const ShareRequest& b) {
            (b.denyWrite && a.write);
 }
 
+bool Refused(const struct stat& st, const ShareRequest& request) {
+    for (const auto& [token, entry] : Opens()) {
+        if (entry.device == st.st_dev && entry.inode == st.st_ino &&
+            Conflicts(entry.request, request))
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 int AcquireShare(int fd, const ShareRequest& request) {
     struct stat st {};
-    if (fstat(fd, &st) != 0) return 0;
-    for (const auto& [token, entry] : Opens()) {
-        if (entry.device == st.st_dev && entry.inode == st.st_ino &&
-            Conflicts(entry.request, request))
-            return 0;
-    }
+    if (fstat(fd, &st) != 0 || Refused(st, request)) return 0;
     static int nextToken = 0;
     const int token = ++nextToken;
     Opens()[token] = OpenEntry{st.st_dev, st.st_ino, request};
@@ -48,30 +52,29 @@ void ReleaseShare(int token) {
 
 int OpenShared(const char* path, const ShareRequest& request, bool create, bool exclusive,
                bool truncate, int* token) {
+    // Both checks come before the open, so that a refused open empties nothing.
+    struct stat existing {};
+    if (stat(path, &existing) == 0) {
+        if (S_ISDIR(existing.st_mode)) {
+            errno = EISDIR;
+            return -1;
+        }
+        if (Refused(existing, request)) {
+            errno = EBUSY;
+            return -1;
+        }
+    }
     int flags = O_CLOEXEC;
     flags |= request.read && request.write ? O_RDWR : (request.write ? O_WRONLY : O_RDONLY);
     if (create) flags |= O_CREAT;
     if (create && exclusive) flags |= O_EXCL;
+    if (truncate) flags |= O_TRUNC;
     const int fd = open(path, flags, 0666);
     if (fd < 0) return -1;
-    struct stat st {};
-    if (fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
-        const int error = S_ISDIR(st.st_mode) ? EISDIR : errno;
-        close(fd);
-        errno = error;
-        return -1;
-    }
     *token = AcquireShare(fd, request);
     if (*token == 0) {
         close(fd);
         errno = EBUSY;
-        return -1;
-    }
-    if (truncate && ftruncate(fd, 0) != 0) {
-        const int error = errno;
-        ReleaseShare(*token);
-        close(fd);
-        errno = error;
         return -1;
     }
     return fd;

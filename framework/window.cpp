@@ -34,6 +34,7 @@ bool VisibleChain(HWND w) {
 }
 
 int EdgeFor(AfxWindowKind kind, DWORD style) {
+    if (kind == AfxWindowKind::Dialog) return 0;  // a template gives the client size
     if (kind == AfxWindowKind::Edit && (style & WS_BORDER)) return 2;  // sunken client edge
     if ((kind == AfxWindowKind::Frame || kind == AfxWindowKind::Label) && (style & SS_SUNKEN))
         return 1;

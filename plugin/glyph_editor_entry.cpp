@@ -1,11 +1,8 @@
 #include "plugin/glyph_editor_entry.h"
 
-#include "framework/dialog.h"
-#include "resources/resource.h"
+#include "editor/add_zs_font.h"
 
 void RunGlyphEditor() {
-    // FIXME: the glyph editor dialog class replaces this plain dialog on its
-    // template once it exists.
-    CDialog editor(IDD_GLYPH_EDITOR, nullptr);
+    CAddZSFont editor(nullptr);
     editor.DoModal();
 }
