@@ -93,9 +93,9 @@ TEST(ImportHershey, GlyphsBearingsAndCellComeFromTheHersheyFont) {
     }
     const auto aSize = source.Size('A');
     ASSERT_TRUE(aSize);
-    EXPECT_EQ(aSize->fLeftSide, 1.0f);   // ink from x 1 ...
-    EXPECT_EQ(aSize->fRightSide, 1.0f);  // ... to 17 of an 18 wide box
-    EXPECT_EQ(aSize->fAdvance, 18.0f);
+    EXPECT_EQ(+aSize->fLeftSide, 1.0f);   // ink from x 1 ...
+    EXPECT_EQ(+aSize->fRightSide, 1.0f);  // ... to 17 of an 18 wide box
+    EXPECT_EQ(+aSize->fAdvance, 18.0f);
 
     // y upwards: "g" hangs below the base line, its bowl above it.
     GlyphExtent g;
@@ -107,8 +107,8 @@ TEST(ImportHershey, GlyphsBearingsAndCellComeFromTheHersheyFont) {
     const auto space = source.Size(' ');
     ASSERT_TRUE(space);
     EXPECT_TRUE(source.Glyph(' ')->curves.empty());
-    EXPECT_EQ(space->fLeftSide, 8.0f);
-    EXPECT_EQ(space->fRightSide, 8.0f);
+    EXPECT_EQ(+space->fLeftSide, 8.0f);
+    EXPECT_EQ(+space->fRightSide, 8.0f);
 
     // The font reaches from y -7 to 25 and its widest glyph is 30 wide.
     const FontHead& head = source.Head();
