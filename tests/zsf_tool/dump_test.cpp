@@ -8,6 +8,7 @@
 #include <QJsonObject>
 #include <bit>
 
+#include "framework/byte_reader.h"
 #include "tool_test_support.h"
 
 namespace {
@@ -76,6 +77,33 @@ void ExpectChar(const QJsonObject& json, const EditorGlyph& glyph) {
     EXPECT_TRUE(size["kerning"].toArray().isEmpty());
 }
 
+// The JSON of one character against the bytes of its records in the file, read
+// by the documented layout: each curve's head, point count and f32 x, y; the
+// bearings at 16 and 20 of the size record.
+void ExpectFileBytes(const QJsonObject& json, const Bytes& file) {
+    const ByteReader bytes(file);
+    const auto code = static_cast<std::uint64_t>(json["code"].toInt());
+    SCOPED_TRACE(code);
+    std::uint64_t at = *bytes.U32(*bytes.U32(178) + 4 * code);
+    const QJsonArray curves = json["glyph"].toObject()["curves"].toArray();
+    ASSERT_EQ(*bytes.U16(at), curves.size());
+    at += 2;
+    for (const QJsonValue& curve : curves) {
+        EXPECT_EQ(*bytes.U8(at), curve.toObject()["head"].toInt());
+        const QJsonArray points = curve.toObject()["points"].toArray();
+        ASSERT_EQ(*bytes.U16(at + 1), points.size());
+        at += 3;
+        for (const QJsonValue& point : points) {
+            EXPECT_EQ(FloatBits(point.toArray()[0]), Bits(*bytes.F32(at)));
+            EXPECT_EQ(FloatBits(point.toArray()[1]), Bits(*bytes.F32(at + 4)));
+            at += 8;
+        }
+    }
+    const std::uint64_t size = *bytes.U32(*bytes.U32(198) + 4 * code);
+    EXPECT_EQ(FloatBits(json["size"].toObject()["leftSide"]), Bits(*bytes.F32(size + 16)));
+    EXPECT_EQ(FloatBits(json["size"].toObject()["rightSide"]), Bits(*bytes.F32(size + 20)));
+}
+
 TEST(DumpJson, ShowsExactlyThePointsAndBearingsTheEditorStored) {
     TempFolder dir;
     const std::string font = dir.Path("editor.zsf");
@@ -96,6 +124,7 @@ TEST(DumpJson, ShowsExactlyThePointsAndBearingsTheEditorStored) {
     ExpectChar(chars[0].toObject(), kGlyphs[2]);
     ExpectChar(chars[1].toObject(), kGlyphs[0]);
     ExpectChar(chars[2].toObject(), kGlyphs[1]);
+    for (const QJsonValue& c : chars) ExpectFileBytes(c.toObject(), ReadFileBytes(font));
 }
 
 TEST(DumpJson, OneCharacterByCodeOrAsTyped) {

@@ -50,7 +50,7 @@ TEST_P(ImportEachHersheyFont, BecomesASoundFontWithEveryGlyph) {
     const auto hershey = ReadHersheyFont(jhf.string(), "x", error);
     ASSERT_TRUE(hershey) << error;
     FontSource source;
-    ASSERT_TRUE(source.Open(font, error)) << error;
+    ASSERT_EQ(source.Open(font, error), OpenResult::Opened) << error;
     for (const HersheyGlyph& glyph : hershey->glyphs) {
         EXPECT_TRUE(source.Glyph(glyph.code)) << glyph.code;
         EXPECT_TRUE(source.Size(glyph.code)) << glyph.code;
@@ -75,7 +75,7 @@ TEST(ImportHershey, GlyphsBearingsAndCellComeFromTheHersheyFont) {
         RunZsfHere({"import-hershey", (kHersheyFolder / "futural.jhf").string(), font}).status, 0);
     std::string error;
     FontSource source;
-    ASSERT_TRUE(source.Open(font, error)) << error;
+    ASSERT_EQ(source.Open(font, error), OpenResult::Opened) << error;
 
     // "A" is "9I[RFJ[ RRFZ[ RMTWT": left -9, right 9, apex at y -12, feet at
     // the base line 9, bar at 2 (file y grows downwards).
@@ -139,12 +139,12 @@ TEST(ImportHershey, RefusesAndLeavesAloneWhatItMustNotWrite) {
         {"existing FONT", {"import-hershey", jhf, dir.Path("existing.zsf")}, 1},
         {"dangling link as FONT", {"import-hershey", jhf, dir.Path("dangling.zsf")}, 1},
         {"folder as FONT", {"import-hershey", jhf, dir.Path("sub")}, 1},
-        {"missing JHF", {"import-hershey", dir.Path("none.jhf"), dir.Path("a.zsf")}, 1},
+        {"missing JHF", {"import-hershey", dir.Path("none.jhf"), dir.Path("a.zsf")}, 2},
         {"JHF that is no Hershey font",
          {"import-hershey", dir.Path("garbage.jhf"), dir.Path("a.zsf")},
          1},
-        {"folder as JHF", {"import-hershey", dir.Path("sub"), dir.Path("a.zsf")}, 1},
-        {"FONT in a missing folder", {"import-hershey", jhf, dir.Path("none/a.zsf")}, 1},
+        {"folder as JHF", {"import-hershey", dir.Path("sub"), dir.Path("a.zsf")}, 2},
+        {"FONT in a missing folder", {"import-hershey", jhf, dir.Path("none/a.zsf")}, 2},
         {"no FONT", {"import-hershey", jhf}, 2},
     };
     for (const Case& c : cases) {

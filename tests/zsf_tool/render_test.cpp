@@ -31,7 +31,7 @@ struct Fixture : testing::Test {
     void SetUp() override {
         WriteFileBytes(font, KernedFont().bytes);
         std::string error;
-        ASSERT_TRUE(source.Open(font, error)) << error;
+        ASSERT_EQ(source.Open(font, error), OpenResult::Opened) << error;
     }
     TextLayout Lay(const std::u16string& text, bool kerning = true) {
         return LayOutText(source, text, {kerning});
@@ -129,7 +129,7 @@ TEST_F(Render, WarnsOfMissingCharactersAndRefusesBadOutput) {
     const std::string pngFont = dir.Path("font.png");
     WriteFileBytes(pngFont, KernedFont().bytes);
     const ToolRun self = RunZsfProgram({"render", pngFont, "A", "-o", pngFont}, dir);
-    EXPECT_EQ(self.status, 1);
+    EXPECT_EQ(self.status, 2);
     EXPECT_EQ(self.ErrLines(), 1) << self.err;
     EXPECT_EQ(ReadFileBytes(pngFont), KernedFont().bytes);
 

@@ -5,6 +5,7 @@
 #include "tools/zsf/command_args.h"
 #include "tools/zsf/commands.h"
 #include "tools/zsf/font_check.h"
+#include "tools/zsf/input_file.h"
 #include "tools/zsf/tool_output.h"
 
 namespace {
@@ -22,7 +23,6 @@ constexpr std::string_view kHelp =
     "Exit status: 0 sound, 1 damaged, 2 wrong usage or a file that cannot be read.\n";
 
 constexpr int kExitDamaged = 1;
-constexpr int kExitCannotCheck = 2;
 
 }  // namespace
 
@@ -36,9 +36,11 @@ int RunCheck(CommandArgs args, std::ostream& out, std::ostream& err) {
     }
     if (parsed->positional.size() != 1) return ReportUsage(err, "check", "expects one FONT");
     const std::string& path = parsed->positional[0];
+    if (!IsReadableRegularFile(path, error))
+        return ReportError(err, "check", path + ": " + error, kExitCannotAccess);
     std::vector<std::uint8_t> bytes;
     if (const FileResult read = ReadFileContent(path, bytes); !read)
-        return ReportError(err, "check", path + ": " + read.Describe(), kExitCannotCheck);
+        return ReportError(err, "check", path + ": " + read.Describe(), kExitCannotAccess);
 
     const CheckResult result = CheckFontFile(bytes);
     for (const CheckProblem& problem : result.problems)

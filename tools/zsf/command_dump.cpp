@@ -22,7 +22,11 @@ constexpr std::string_view kHelp =
     "  --char C   only the code under which the editor stores the character C\n"
     "  --json     JSON instead of text; numbers read back as the stored floats\n"
     "\n"
-    "A record that cannot be read shows as damaged; \"zsf check\" names its faults.\n";
+    "A record that cannot be read shows as damaged; \"zsf check\" names its faults.\n"
+    "The font file is only read.\n"
+    "\n"
+    "Exit status: 0 shown; 1 not a font file, its header or tables are damaged, or\n"
+    "the code asked for has no entry; 2 wrong usage, or FONT cannot be read.\n";
 
 constexpr OptionSpec kOptions[] = {{"--code", true}, {"--char", true}, {"--json", false}};
 
@@ -152,7 +156,8 @@ int RunDump(CommandArgs args, std::ostream& out, std::ostream& err) {
     }
     const std::string& path = parsed->positional[0];
     FontSource font;
-    if (!font.Open(path, error)) return ReportError(err, "dump", path + ": " + error, kExitFailed);
+    if (const OpenResult opened = font.Open(path, error); opened != OpenResult::Opened)
+        return ReportError(err, "dump", path + ": " + error, ExitStatusOf(opened));
 
     std::vector<CharData> chars;
     if (only) {

@@ -22,8 +22,12 @@ constexpr std::string_view kHelp =
     "glyph's code in decimal: 65.svg for code 65 'A'. Each shows the glyph as stored,\n"
     "in its cell from the left edge to its advance (left bearing + glyph width +\n"
     "right bearing) and from the descent to the ascent line. Files of those names are\n"
-    "replaced. Glyphs that cannot be read are left out, with a warning. The font file\n"
-    "is only read.\n";
+    "replaced, but never the font file itself. Glyphs that cannot be read are left\n"
+    "out, with a warning. The font file is only read.\n"
+    "\n"
+    "Exit status: 0 written (also after warnings); 1 not a font file, or its header\n"
+    "or tables are damaged; 2 wrong usage, FONT cannot be read, or DIR or a file in\n"
+    "it cannot be written.\n";
 
 constexpr double kPixelsPerCell = 128;
 
@@ -70,15 +74,15 @@ int RunExport(CommandArgs args, std::ostream& out, std::ostream& err) {
     const std::string& fontPath = parsed->positional[0];
     const std::string& dir = parsed->positional[1];
     FontSource font;
-    if (!font.Open(fontPath, error))
-        return ReportError(err, "export", fontPath + ": " + error, kExitFailed);
+    if (const OpenResult opened = font.Open(fontPath, error); opened != OpenResult::Opened)
+        return ReportError(err, "export", fontPath + ": " + error, ExitStatusOf(opened));
 
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
     if (ec || !std::filesystem::is_directory(dir))
         return ReportError(err, "export",
                            dir + ": cannot be made a folder" + (ec ? ": " + ec.message() : ""),
-                           kExitFailed);
+                           kExitCannotAccess);
     int written = 0;
     for (std::uint32_t code = 0; code < font.CharCount(); ++code) {
         const auto c = static_cast<std::uint16_t>(code);
@@ -96,7 +100,7 @@ int RunExport(CommandArgs args, std::ostream& out, std::ostream& err) {
             (std::filesystem::path(dir) / (std::to_string(code) + ".svg")).string();
         if (!WriteOutputFile(path, {reinterpret_cast<const std::uint8_t*>(svg.data()), svg.size()},
                              fontPath, error))
-            return ReportError(err, "export", error, kExitFailed);
+            return ReportError(err, "export", error, kExitCannotAccess);
         ++written;
     }
     out << written << (written == 1 ? " glyph" : " glyphs") << " written to " << dir << "\n";

@@ -4,6 +4,7 @@
 #include "tools/zsf/command_args.h"
 #include "tools/zsf/commands.h"
 #include "tools/zsf/hershey_font.h"
+#include "tools/zsf/input_file.h"
 #include "tools/zsf/new_font_file.h"
 #include "tools/zsf/tool_output.h"
 
@@ -21,7 +22,10 @@ constexpr std::string_view kHelp =
     "  --name NAME   the font's name (default: the JHF file's name without .jhf)\n"
     "\n"
     "FONT must not exist: an existing file is never replaced. The font appears under\n"
-    "its name only once it is complete.\n";
+    "its name only once it is complete.\n"
+    "\n"
+    "Exit status: 0 created; 1 JHF is not a Hershey font or FONT exists; 2 wrong\n"
+    "usage, JHF cannot be read, or FONT cannot be created.\n";
 
 constexpr OptionSpec kOptions[] = {{"--name", true}};
 
@@ -42,10 +46,18 @@ int RunImportHershey(CommandArgs args, std::ostream& out, std::ostream& err) {
     const std::string* name = parsed->Value("--name");
     const std::string fontName = name ? *name : std::filesystem::path(jhf).stem().string();
 
+    if (!IsReadableRegularFile(jhf, error))
+        return ReportError(err, "import-hershey", jhf + ": " + error, kExitCannotAccess);
     const auto font = ReadHersheyFont(jhf, fontName, error);
     if (!font) return ReportError(err, "import-hershey", jhf + ": " + error, kExitFailed);
-    if (!CreateFontFile(*font, fontPath, error))
-        return ReportError(err, "import-hershey", fontPath + ": " + error, kExitFailed);
+    switch (CreateFontFile(*font, fontPath, error)) {
+        case CreateResult::Created:
+            break;
+        case CreateResult::Exists:
+            return ReportError(err, "import-hershey", fontPath + ": " + error, kExitFailed);
+        case CreateResult::CannotWrite:
+            return ReportError(err, "import-hershey", fontPath + ": " + error, kExitCannotAccess);
+    }
     out << fontPath << ": " << font->glyphs.size() << " glyphs imported from " << jhf << "\n";
     return kExitOk;
 }

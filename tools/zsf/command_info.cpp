@@ -15,7 +15,10 @@ constexpr std::string_view kHelp =
     "Shows the font's name, version, flags, cell sizes, ratios and default bearings,\n"
     "and how many codes have entries, glyphs, size records and kerning pairs.\n"
     "Glyphs or size records that cannot be read are counted apart; \"zsf check\" names\n"
-    "their faults. The font file is only read.\n";
+    "their faults. The font file is only read.\n"
+    "\n"
+    "Exit status: 0 shown; 1 not a font file, or its header or tables are damaged;\n"
+    "2 wrong usage, or FONT cannot be read.\n";
 
 struct Counts {
     unsigned codes = 0, glyphs = 0, badGlyphs = 0, sizes = 0, badSizes = 0, pairs = 0;
@@ -56,7 +59,8 @@ int RunInfo(CommandArgs args, std::ostream& out, std::ostream& err) {
     if (parsed->positional.size() != 1) return ReportUsage(err, "info", "expects one FONT");
     const std::string& path = parsed->positional[0];
     FontSource font;
-    if (!font.Open(path, error)) return ReportError(err, "info", path + ": " + error, kExitFailed);
+    if (const OpenResult opened = font.Open(path, error); opened != OpenResult::Opened)
+        return ReportError(err, "info", path + ": " + error, ExitStatusOf(opened));
 
     const FontHead& head = font.Head();
     out << "file: " << path << " (" << font.FileSize() << " bytes)\n";

@@ -25,7 +25,12 @@ constexpr std::string_view kHelp =
     "  --size H       one cell height in pixels (default 64)\n"
     "  --no-kerning   ignore the font's kerning pairs\n"
     "\n"
-    "Use -- before a TEXT that starts with a minus sign. The font file is only read.\n";
+    "Use -- before a TEXT that starts with a minus sign. The font file is only read;\n"
+    "an OUT that names the font file itself is refused.\n"
+    "\n"
+    "Exit status: 0 written (also after warnings); 1 not a font file, its header or\n"
+    "tables are damaged, its cell height is not above 0, or the PNG would be too\n"
+    "large; 2 wrong usage, FONT cannot be read, or OUT cannot be written.\n";
 
 constexpr OptionSpec kOptions[] = {{"-o", true}, {"--size", true}, {"--no-kerning", false}};
 constexpr double kDefaultSize = 64;
@@ -70,8 +75,8 @@ int RunRender(CommandArgs args, std::ostream& out, std::ostream& err) {
     if (text.empty()) return ReportUsage(err, "render", "TEXT is empty");
 
     FontSource font;
-    if (!font.Open(fontPath, error))
-        return ReportError(err, "render", fontPath + ": " + error, kExitFailed);
+    if (const OpenResult opened = font.Open(fontPath, error); opened != OpenResult::Opened)
+        return ReportError(err, "render", fontPath + ": " + error, ExitStatusOf(opened));
     const TextLayout layout = LayOutText(font, text, {!parsed->Has("--no-kerning")});
     if (!(layout.lineHeight > 0) || !std::isfinite(layout.lineHeight))
         return ReportError(err, "render",
@@ -96,6 +101,6 @@ int RunRender(CommandArgs args, std::ostream& out, std::ostream& err) {
         content.assign(svg.begin(), svg.end());
     }
     if (!WriteOutputFile(*outPath, content, fontPath, error))
-        return ReportError(err, "render", error, kExitFailed);
+        return ReportError(err, "render", error, kExitCannotAccess);
     return kExitOk;
 }

@@ -6,21 +6,38 @@
 #include "host/qglobal.h"
 #include "kernel/zsf/zsf_font_data.h"
 #include "kernel/zsf/zsf_layout.h"
+#include "tools/zsf/input_file.h"
+#include "tools/zsf/tool_output.h"
 
-bool FontSource::Open(const std::string& path, std::string& error) {
+int ExitStatusOf(OpenResult result) {
+    switch (result) {
+        case OpenResult::Opened:
+            return kExitOk;
+        case OpenResult::CannotRead:
+            return kExitCannotAccess;
+        case OpenResult::NotAFont:
+            return kExitFailed;
+    }
+    return kExitFailed;
+}
+
+OpenResult FontSource::Open(const std::string& path, std::string& error) {
     const CString widePath = CString::FromUtf8(path);
     if (widePath.ToUtf8() != path) {
         error = "the path is not valid UTF-8";
-        return false;
+        return OpenResult::CannotRead;
     }
+    if (!IsReadableRegularFile(path, error)) return OpenResult::CannotRead;
     if (!m_font.ReadZsfFile(widePath)) {
         error = m_font.GetLastErrorText().ToUtf8();
         if (error.empty()) error = "the file cannot be read as a font file";
-        return false;
+        // The reader's I/O failures ("cannot open ...", "cannot read ...") are
+        // told apart from a damaged file by their wording only.
+        return error.starts_with("cannot ") ? OpenResult::CannotRead : OpenResult::NotAFont;
     }
     m_head = FontHeadFromBytes(
         std::span<const std::uint8_t, kFontHeadSize>(m_font.m_pFontHead, kFontHeadSize));
-    return true;
+    return OpenResult::Opened;
 }
 
 std::string FontSource::Name() const {

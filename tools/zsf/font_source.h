@@ -10,10 +10,18 @@
 #include "host/zsf_font.h"
 #include "kernel/zsf/zsf_records.h"
 
+enum class OpenResult {
+    Opened,
+    CannotRead,  // missing, unreadable, a folder, a FIFO ...: an I/O error
+    NotAFont,    // read, but not a font file, or its header or tables are damaged
+};
+// The exit status of a command that could not open its font.
+int ExitStatusOf(OpenResult result);
+
 class FontSource {
   public:
-    // Opens the font file at path (UTF-8); false with the reason in error.
-    bool Open(const std::string& path, std::string& error);
+    // Opens the font file at path (UTF-8); on failure the reason is in error.
+    OpenResult Open(const std::string& path, std::string& error);
 
     const FontHead& Head() const { return m_head; }
     std::uint32_t CharCount() const { return m_font.m_nCharCount; }

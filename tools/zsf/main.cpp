@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "tools/zsf/commands.h"
+#include "tools/zsf/tool_output.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
@@ -10,7 +11,7 @@ int main(int argc, char** argv) {
     std::cout.flush();
     if (!std::cout) {
         std::cerr << "zsf: cannot write the output\n";
-        return !args.empty() && args[0] == "check" ? 2 : 1;  // check keeps 1 for damage
+        return kExitCannotAccess;
     }
     return status;
 }

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "framework/safe_file.h"
 #include "host/t3_entity.h"
 #include "host/zsf_font.h"
 
@@ -17,6 +18,9 @@ namespace {
 
 constexpr std::string_view kTempMark = ".zsfimport-";
 constexpr std::size_t kTempSuffixLength = 6;  // mkstemp's XXXXXX
+// A glyph store replaces the temporary font crash-safely through its own
+// temporary file ".<temporary font's name>.zyrsave-XXXXXX" beside it.
+constexpr std::size_t kStoreTempSuffixLength = std::string_view(".zyrsave-XXXXXX").size();
 
 std::string Errno(const char* what) {
     return std::string(what) + ": " + std::strerror(errno);
@@ -82,65 +86,76 @@ bool StoreGlyphs(const HersheyFont& font, const std::string& tempPath, std::stri
 }
 
 // Gives the temporary file the font's name unless that name exists by now.
-bool Publish(const std::string& tempPath, const std::string& fontPath, std::string& error) {
+CreateResult Publish(const std::string& tempPath, const std::string& fontPath, std::string& error) {
     if (renameat2(AT_FDCWD, tempPath.c_str(), AT_FDCWD, fontPath.c_str(), RENAME_NOREPLACE) == 0)
-        return true;
+        return CreateResult::Created;
     if (errno == EINVAL || errno == ENOSYS) {  // a file system without no-replace renames
         if (link(tempPath.c_str(), fontPath.c_str()) == 0) {
             unlink(tempPath.c_str());
-            return true;
+            return CreateResult::Created;
         }
     }
-    error = errno == EEXIST ? fontPath + " appeared while the font was built; it was left alone"
-                            : Errno("cannot give the new font its name");
-    return false;
+    if (errno == EEXIST) {
+        error = "appeared while the font was built; it was left alone";
+        return CreateResult::Exists;
+    }
+    error = Errno("cannot give the new font its name");
+    return CreateResult::CannotWrite;
+}
+
+bool IsTempOfImport(std::string_view fileName, const std::string& prefix) {
+    return fileName.size() == prefix.size() + kTempSuffixLength && fileName.starts_with(prefix);
 }
 
 }  // namespace
 
 bool IsImportTempName(const std::string& fileName, const std::string& fontName) {
     const std::string prefix = "." + fontName + std::string(kTempMark);
-    return fileName.size() == prefix.size() + kTempSuffixLength &&
-           fileName.compare(0, prefix.size(), prefix) == 0;
+    if (IsTempOfImport(fileName, prefix)) return true;
+    const std::string_view name = fileName;
+    return IsSafeFileTempName(name) && name.size() > 1 + kStoreTempSuffixLength &&
+           IsTempOfImport(name.substr(1, name.size() - 1 - kStoreTempSuffixLength), prefix);
 }
 
-bool CreateFontFile(const HersheyFont& font, const std::string& fontPath, std::string& error) {
+CreateResult CreateFontFile(const HersheyFont& font, const std::string& fontPath,
+                            std::string& error) {
     if (CString::FromUtf8(fontPath).ToUtf8() != fontPath) {
         error = "the path is not valid UTF-8";
-        return false;
+        return CreateResult::CannotWrite;
     }
     struct stat st {};
     if (lstat(fontPath.c_str(), &st) == 0) {
         error = "already exists; import-hershey only creates new fonts";
-        return false;
+        return CreateResult::Exists;
     }
     if (errno != ENOENT) {
         error = Errno("cannot examine the path");
-        return false;
+        return CreateResult::CannotWrite;
     }
     const std::filesystem::path path(fontPath);
     const std::string fontName = path.filename().string();
     if (fontName.empty() || fontName == "." || fontName == "..") {
         error = "names no file";
-        return false;
+        return CreateResult::CannotWrite;
     }
     const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
     RemoveStaleTemps(folder, fontName);
 
     std::string tempPath;
-    const bool built =
-        MakeTempFont(folder, fontName, MakeNewFontHead(font.properties), tempPath, error) &&
-        StoreGlyphs(font, tempPath, error) && Publish(tempPath, fontPath, error);
-    if (!built) {
+    CreateResult result = CreateResult::CannotWrite;
+    if (MakeTempFont(folder, fontName, MakeNewFontHead(font.properties), tempPath, error) &&
+        StoreGlyphs(font, tempPath, error))
+        result = Publish(tempPath, fontPath, error);
+    if (result != CreateResult::Created) {
         if (!tempPath.empty()) unlink(tempPath.c_str());
-        return false;
+        return result;
     }
     const int folderFd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     const bool synced = folderFd >= 0 && fsync(folderFd) == 0;
     if (folderFd >= 0) close(folderFd);
     if (!synced) {
         error = Errno("the font was created, but flushing its folder failed");
-        return false;
+        return CreateResult::CannotWrite;
     }
-    return true;
+    return CreateResult::Created;
 }

@@ -63,6 +63,12 @@ bool WriteOutputFile(const std::string& path, std::span<const std::uint8_t> cont
         error = path + ": is the font file itself; it is never overwritten";
         return false;
     }
+    struct stat st {};
+    if (stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        error = path + (S_ISDIR(st.st_mode) ? ": is a folder, not a file"
+                                            : ": is no regular file (a FIFO, socket or device)");
+        return false;
+    }
     const FileResult result = SafeReplaceFile(path, content);
     if (!result) {
         error = path + ": " + result.Describe();

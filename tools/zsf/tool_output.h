@@ -7,10 +7,16 @@
 #include <string>
 #include <string_view>
 
-// Exit statuses of every subcommand (check adds 1 for a damaged font).
+// Exit statuses of every subcommand.
 inline constexpr int kExitOk = 0;
+// The files could be read, but what they hold does not allow the command: not
+// a font file, a damaged one (check), no such character, not a Hershey font, a
+// font that exists already (import-hershey).
 inline constexpr int kExitFailed = 1;
+// Wrong usage, or a file that cannot be read or written (missing, a folder, no
+// permission, a full disk): the command could not look at its input at all.
 inline constexpr int kExitUsage = 2;
+inline constexpr int kExitCannotAccess = 2;
 
 // Writes "zsf COMMAND: message" as one line on err (control characters of the
 // message, such as a newline in a file name, become '?') and returns status.

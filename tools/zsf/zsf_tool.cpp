@@ -10,18 +10,22 @@ constexpr std::string_view kToolHelp =
     "Inspects, checks, previews and builds Zsf single-stroke font files.\n"
     "\n"
     "Commands:\n"
-    "  info FONT                      name, version, cell sizes, bearings and counts\n"
-    "  check FONT                     validate the whole file; every problem with its offset\n"
+    "  info FONT                 name, version, cell sizes, bearings and counts\n"
+    "  check FONT                validate the whole file; each problem and its offset\n"
     "  dump FONT [--code N | --char C] [--json]\n"
-    "                                 the header and each character's curves, bearings, kerning\n"
+    "                            the header, and each character's curves, bearings\n"
+    "                            and kerning pairs\n"
     "  render FONT TEXT -o OUT.svg|OUT.png [--size H] [--no-kerning]\n"
-    "                                 set TEXT with the font as an SVG of strokes or a PNG\n"
-    "  export FONT DIR                one SVG per stored glyph, named by its code\n"
-    "  import-hershey JHF FONT        build a new font from a Hershey font\n"
+    "                            set TEXT with the font as an SVG of strokes or a PNG\n"
+    "  export FONT DIR           one SVG per stored glyph, named by its code\n"
+    "  import-hershey JHF FONT   build a new font from a Hershey font\n"
     "\n"
-    "\"zsf COMMAND --help\" describes a command. Only import-hershey writes a font file,\n"
-    "and only a new one. Exit status: 0 success, 1 failure (check: a damaged font),\n"
-    "2 wrong usage (check: also a file that cannot be read).\n";
+    "\"zsf COMMAND --help\" describes a command. Only import-hershey writes a font\n"
+    "file, and only a new one. Every error is one line on the standard error.\n"
+    "\n"
+    "Exit status: 0 success; 1 the files were read, but what they hold does not\n"
+    "allow the command (not a font file, a damaged one, a missing character);\n"
+    "2 wrong usage, or a file that cannot be read or written.\n";
 
 }  // namespace
 
