@@ -7,6 +7,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <bit>
+#include <limits>
 
 #include "framework/byte_reader.h"
 #include "tool_test_support.h"
@@ -183,6 +184,37 @@ TEST(Dump, TextShowsTheSameNumbers) {
                            "  bearings: left 0, right 0\n"),
               std::string::npos)
         << run.out;
+}
+
+TEST(Dump, RecordsThatCannotBeReadShowAsDamaged) {
+    TempFolder dir;
+    BuiltFont built = BuildFont(
+        {{'A', {{0, {{0, 0}, {4, 10}}}}, 1, 1, {}}, {'B', {{0, {{0, 0}, {4, 10}}}}, 1, 1, {}}},
+        'B' + 1);
+    PutF32(built.bytes, built.curveAt.at('A') + 2 + 3, std::numeric_limits<float>::quiet_NaN());
+    PutU32(built.bytes, built.sizeTablePos + 4 * 'B', 0xFFFFFFFF);
+    WriteFileBytes(dir.Path("damaged.zsf"), built.bytes);
+
+    const ToolRun json = RunZsfHere({"dump", dir.Path("damaged.zsf"), "--json"});
+    ASSERT_EQ(json.status, 0) << json.err;
+    const QJsonArray chars = ParseJson(json.out)["chars"].toArray();
+    ASSERT_EQ(chars.size(), 2);
+    const QJsonObject a = chars[0].toObject(), b = chars[1].toObject();
+    EXPECT_TRUE(a["glyph"].isNull());
+    EXPECT_TRUE(a["glyphDamaged"].toBool());
+    EXPECT_TRUE(a["size"].isObject());
+    EXPECT_FALSE(a.contains("sizeDamaged"));
+    EXPECT_TRUE(b["glyph"].isObject());
+    EXPECT_TRUE(b["size"].isNull());
+    EXPECT_TRUE(b["sizeDamaged"].toBool());
+
+    const ToolRun text = RunZsfHere({"dump", dir.Path("damaged.zsf")});
+    ASSERT_EQ(text.status, 0) << text.err;
+    EXPECT_NE(text.out.find("code 65 'A'\n  glyph: damaged, cannot be read\n  bearings: left 1"),
+              std::string::npos)
+        << text.out;
+    EXPECT_NE(text.out.find("  size record: damaged, cannot be read\n"), std::string::npos)
+        << text.out;
 }
 
 }  // namespace

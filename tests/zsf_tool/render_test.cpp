@@ -140,4 +140,15 @@ TEST_F(Render, WarnsOfMissingCharactersAndRefusesBadOutput) {
     EXPECT_FALSE(std::filesystem::exists(dir.Path("huge.png")));
 }
 
+TEST_F(Render, TextAfterDoubleDashMayStartWithAMinus) {
+    for (const char* text : {"-A", "--help"}) {
+        SCOPED_TRACE(text);
+        const ToolRun run = RunZsfHere({"render", font, "-o", dir.Path("t.svg"), "--", text});
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.out, "");  // no help
+        EXPECT_NE(run.err.find("no glyph for \"-\""), std::string::npos) << run.err;
+        EXPECT_TRUE(std::filesystem::exists(dir.Path("t.svg")));
+    }
+}
+
 }  // namespace

@@ -36,8 +36,8 @@ TEST(Usage, HelpForTheToolAndEachCommand) {
     for (const char* command : {"info", "check", "dump", "render", "export", "import-hershey"}) {
         SCOPED_TRACE(command);
         // Help wins over everything else on the line, even arguments that are wrong.
-        for (const std::vector<std::string>& args :
-             {std::vector<std::string>{command, "--help"}, {command, "-h", "x", "y", "z"}}) {
+        for (const std::vector<std::string>& args : {std::vector<std::string>{command, "--help"},
+                                                     {command, "--bogus", "x", "-h", "y", "z"}}) {
             const ToolRun help = RunZsfProgram(args, TempFolder());
             EXPECT_EQ(help.status, 0);
             EXPECT_EQ(help.err, "");

@@ -11,6 +11,14 @@ const std::string* ParsedArgs::Value(std::string_view name) const {
 std::optional<ParsedArgs> ParseArgs(std::span<const std::string> args,
                                     std::span<const OptionSpec> specs, std::string& error) {
     ParsedArgs parsed;
+    // Asking for help wins over every mistake on the same line.
+    for (const std::string& arg : args) {
+        if (arg == "--") break;
+        if (arg == "--help" || arg == "-h") {
+            parsed.help = true;
+            return parsed;
+        }
+    }
     bool onlyPositional = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
@@ -20,10 +28,6 @@ std::optional<ParsedArgs> ParseArgs(std::span<const std::string> args,
         }
         if (arg == "--") {
             onlyPositional = true;
-            continue;
-        }
-        if (arg == "--help" || arg == "-h") {
-            parsed.help = true;
             continue;
         }
         const std::size_t equals = arg.find('=');

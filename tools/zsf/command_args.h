@@ -24,7 +24,8 @@ struct ParsedArgs {
     const std::string* Value(std::string_view name) const;
 };
 
-// Nullopt, with the reason in error, for an unknown option, an option given
+// Only help = true when "--help" or "-h" comes before any "--". Otherwise
+// nullopt, with the reason in error, for an unknown option, an option given
 // twice, or an option without its value.
 std::optional<ParsedArgs> ParseArgs(std::span<const std::string> args,
                                     std::span<const OptionSpec> specs, std::string& error);
