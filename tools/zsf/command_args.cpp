@@ -9,7 +9,7 @@ const std::string* ParsedArgs::Value(std::string_view name) const {
 }
 
 std::optional<ParsedArgs> ParseArgs(std::span<const std::string> args,
-                                    std::span<const OptionSpec> specs, std::string& error) {
+                                    std::span<const KnownOption> known, std::string& error) {
     ParsedArgs parsed;
     // Asking for help wins over every mistake on the same line.
     for (const std::string& arg : args) {
@@ -32,10 +32,10 @@ std::optional<ParsedArgs> ParseArgs(std::span<const std::string> args,
         }
         const std::size_t equals = arg.find('=');
         const std::string name = arg.substr(0, equals);
-        const OptionSpec* spec = nullptr;
-        for (const OptionSpec& candidate : specs)
-            if (candidate.name == name) spec = &candidate;
-        if (!spec) {
+        const KnownOption* option = nullptr;
+        for (const KnownOption& candidate : known)
+            if (candidate.name == name) option = &candidate;
+        if (!option) {
             error = "unknown option " + name;
             return std::nullopt;
         }
@@ -44,7 +44,7 @@ std::optional<ParsedArgs> ParseArgs(std::span<const std::string> args,
             return std::nullopt;
         }
         std::string value;
-        if (!spec->takesValue) {
+        if (!option->takesValue) {
             if (equals != std::string::npos) {
                 error = "option " + name + " takes no value";
                 return std::nullopt;

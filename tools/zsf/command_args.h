@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-struct OptionSpec {
+struct KnownOption {
     std::string_view name;  // with its dashes: "--size", "-o"
     bool takesValue = false;
 };
@@ -28,7 +28,7 @@ struct ParsedArgs {
 // nullopt, with the reason in error, for an unknown option, an option given
 // twice, or an option without its value.
 std::optional<ParsedArgs> ParseArgs(std::span<const std::string> args,
-                                    std::span<const OptionSpec> specs, std::string& error);
+                                    std::span<const KnownOption> known, std::string& error);
 
 // A character code written as decimal or as hexadecimal with 0x: 0 to 65535.
 std::optional<std::uint16_t> ParseCharCode(std::string_view text);

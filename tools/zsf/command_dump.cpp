@@ -28,7 +28,7 @@ constexpr std::string_view kHelp =
     "Exit status: 0 shown; 1 not a font file, its header or tables are damaged, or\n"
     "the code asked for has no entry; 2 wrong usage, or FONT cannot be read.\n";
 
-constexpr OptionSpec kOptions[] = {{"--code", true}, {"--char", true}, {"--json", false}};
+constexpr KnownOption kOptions[] = {{"--code", true}, {"--char", true}, {"--json", false}};
 
 struct CharData {
     std::uint16_t code = 0;

@@ -27,7 +27,7 @@ constexpr std::string_view kHelp =
     "Exit status: 0 created; 1 JHF is not a Hershey font or FONT exists; 2 wrong\n"
     "usage, JHF cannot be read, or FONT cannot be created.\n";
 
-constexpr OptionSpec kOptions[] = {{"--name", true}};
+constexpr KnownOption kOptions[] = {{"--name", true}};
 
 }  // namespace
 

@@ -32,7 +32,7 @@ constexpr std::string_view kHelp =
     "tables are damaged, its cell height is not above 0, or the PNG would be too\n"
     "large; 2 wrong usage, FONT cannot be read, or OUT cannot be written.\n";
 
-constexpr OptionSpec kOptions[] = {{"-o", true}, {"--size", true}, {"--no-kerning", false}};
+constexpr KnownOption kOptions[] = {{"-o", true}, {"--size", true}, {"--no-kerning", false}};
 constexpr double kDefaultSize = 64;
 constexpr double kMaxSize = 4096;
 
