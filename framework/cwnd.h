@@ -24,6 +24,7 @@ class CWnd : public CCmdTarget {
 
     // A child (parent set) or top-level window made by code. className "Edit",
     // "Button" or "Static" gives that kind of control; anything else a plain window.
+    // It receives WM_SIZE at once, and paints only when WS_VISIBLE is given.
     virtual BOOL Create(const char16_t* className, const char16_t* windowName, DWORD style,
                         const CRect& rect, CWnd* parent, UINT id);
     virtual BOOL DestroyWindow();

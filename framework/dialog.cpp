@@ -61,6 +61,8 @@ BOOL CDialog::CreateFromTemplate(const AfxDialogTemplate& t) {
                                         c.style | WS_CHILD | WS_VISIBLE, CString(c.text),
                                         AfxMapDialogRect(units, c.x, c.y, c.cx, c.cy), dialog);
         w->imageId = c.imageId;
+        // The picture's bitmap comes from the module whose template this is.
+        if (c.imageId != 0) w->bitmap = AfxGetModuleState()->FindBitmap(c.imageId);
         w->ownObject = std::make_unique<CWnd>();
         w->ownObject->m_hWnd = w;
         w->object = w->ownObject.get();
@@ -104,7 +106,20 @@ INT_PTR CDialog::DoModal() {
         ShowAfterInit(focusFirst);
         backend->RunModalLoop(*this);
     }
+    HideBeforeDestroy(focusBefore);
     return m_nModalResult;
+}
+
+void CDialog::HideBeforeDestroy(HWND focusAfter) {
+    if (!m_hWnd) return;
+    // Hiding the dialog takes the focus from its control while the dialog still
+    // handles messages: a control that loses it reports EN_KILLFOCUS, also after
+    // OnOK has read the fields.
+    HWND focus = ::GetFocus();
+    if (focus && (focus == m_hWnd || focus->parent == m_hWnd)) {
+        afx::SetFocusWindow(::IsWindow(focusAfter) ? focusAfter : nullptr);
+    }
+    if (m_hWnd) m_hWnd->visible = false;
 }
 
 BOOL CDialog::Create(UINT templateId, CWnd* parent) {

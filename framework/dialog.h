@@ -49,6 +49,7 @@ class CDialog : public CWnd {
   private:
     BOOL CreateFromTemplate(const AfxDialogTemplate& dialogTemplate);
     void ShowAfterInit(BOOL focusFirst);
+    void HideBeforeDestroy(HWND focusAfter);
 
     const AfxDialogTemplate* m_pTemplate = nullptr;
     bool m_bEndModal = false;

@@ -11,6 +11,7 @@
 #include "framework/dlgtemplate.h"
 
 class CWnd;
+struct AfxBitmapResource;
 
 enum class AfxWindowKind {
     Generic,  // a window created by code (CWnd::Create)
@@ -51,6 +52,7 @@ struct AfxWindow {
     UINT checkState = 0;                                // check boxes
     int spinPos = 0, spinLower = 100, spinUpper = 0;    // up-down controls (default range)
     UINT imageId = 0;                                   // pictures
+    const AfxBitmapResource* bitmap = nullptr;          // its bitmap, found at creation
     const AfxDialogTemplate* dialogTemplate = nullptr;  // dialogs made from one
 
     ~AfxWindow();

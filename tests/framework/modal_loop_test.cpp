@@ -60,6 +60,16 @@ TEST_F(ModalLoop, OkWithABadNumberKeepsTheDialogOpen) {
     EXPECT_EQ(user.Error(), "");
 }
 
+TEST_F(ModalLoop, ClosingTakesTheFocusFromTheFieldAfterOkReadIt) {
+    TestDialog dialog;
+    user.Type(kFirst, u"3").Enter();
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(dialog.m_fFirst, 3.0f);
+    EXPECT_EQ(dialog.firstFocusLosses, 1);  // raised while the dialog closed
+    EXPECT_EQ(CWnd::GetFocus(), nullptr);
+    EXPECT_EQ(user.Error(), "");
+}
+
 TEST_F(ModalLoop, EnterPressesTheFocusedButtonElseTheDefaultOne) {
     TestDialog dialog;
     user.Click(kSetName).Enter();  // the focus is on "Set" now

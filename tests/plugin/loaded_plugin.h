@@ -12,7 +12,10 @@ class LoadedPlugin {
   public:
     LoadedPlugin() {
         const std::string path = std::string(ZYR_TEST_BIN_DIR) + "/libzyrfont.so";
-        m_handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+        // Kept loaded after dlclose, as the host keeps it: a system library that
+        // the kernel pulls in allocates at start-up, and once unloaded the leak
+        // checker could no longer tell whose that memory was.
+        m_handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
         if (!m_handle) {
             ADD_FAILURE() << dlerror();
             return;

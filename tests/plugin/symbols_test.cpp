@@ -36,7 +36,8 @@ TEST(PluginSymbols, ExportsTheEntryAndNothingElse) {
 TEST(PluginSymbols, TextsComeFromTheKernelLibrary) {
     EXPECT_EQ(DynamicSymbols("--undefined-only").count(kGfStr), 1u);
 
-    void* handle = dlopen(kPlugin.c_str(), RTLD_NOW | RTLD_LOCAL);
+    // Kept loaded (see loaded_plugin.h).
+    void* handle = dlopen(kPlugin.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
     ASSERT_NE(handle, nullptr) << dlerror();
     // Resolved the way the plug-in's own reference is: through its dependencies.
     void* gfStr = dlsym(handle, kGfStr);
