@@ -1,5 +1,8 @@
-// Help (7045): the metrics help dialog.
+// Help (7045): the metrics help dialog, modal over the editor.
 #include "editor/add_zs_font.h"
+#include "help/dlg_help.h"
 
-// FIXME: the metrics help dialog is still missing; the button does nothing yet.
-void CAddZSFont::OnShowHelp() {}
+void CAddZSFont::OnShowHelp() {
+    CDlgHelp help(this);
+    help.DoModal();
+}

@@ -3,12 +3,15 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -95,11 +98,18 @@ mode_t NewFileMode() {
     return 0666 & ~mask;
 }
 
-bool WriteAll(int fd, std::span<const std::uint8_t> content, int& error) {
-    std::size_t done = 0;
-    while (done < content.size()) {
+// Writes every piece, in batches of at most IOV_MAX, resuming after short writes.
+bool WriteAll(int fd, std::span<const std::span<const std::uint8_t>> pieces, int& error) {
+    std::vector<iovec> pending;
+    pending.reserve(pieces.size());
+    for (const auto& piece : pieces)
+        if (!piece.empty())
+            pending.push_back({const_cast<std::uint8_t*>(piece.data()), piece.size()});
+    std::size_t first = 0;
+    while (first < pending.size()) {
+        const int batch = static_cast<int>(std::min<std::size_t>(pending.size() - first, IOV_MAX));
         BeforeCall(SafeFileCall::Write);
-        const ssize_t n = write(fd, content.data() + done, content.size() - done);
+        ssize_t n = writev(fd, pending.data() + first, batch);
         if (n < 0) {
             if (errno == EINTR) continue;
             error = errno;
@@ -109,7 +119,14 @@ bool WriteAll(int fd, std::span<const std::uint8_t> content, int& error) {
             error = EIO;
             return false;
         }
-        done += static_cast<std::size_t>(n);
+        while (n > 0) {  // drop what was written, keep the rest of a cut piece
+            iovec& v = pending[first];
+            const std::size_t taken = std::min<std::size_t>(v.iov_len, static_cast<std::size_t>(n));
+            v.iov_base = static_cast<std::uint8_t*>(v.iov_base) + taken;
+            v.iov_len -= taken;
+            n -= static_cast<ssize_t>(taken);
+            if (v.iov_len == 0) ++first;
+        }
     }
     return true;
 }
@@ -145,6 +162,12 @@ std::string FileResult::Describe() const {
 }
 
 FileResult SafeReplaceFile(const std::string& path, std::span<const std::uint8_t> content) {
+    const std::span<const std::uint8_t> pieces[] = {content};
+    return SafeReplaceFile(path, pieces);
+}
+
+FileResult SafeReplaceFile(const std::string& path,
+                           std::span<const std::span<const std::uint8_t>> pieces) {
     std::string target = path;
     int error = 0;
     if (!ResolveLinks(target, error)) return Fail(FileResult::Step::ResolvePath, error);
@@ -181,7 +204,7 @@ FileResult SafeReplaceFile(const std::string& path, std::span<const std::uint8_t
         return abandon(FileResult::Step::CreateTemp, errno);
     }
 
-    if (!WriteAll(fd, content, error)) return abandon(FileResult::Step::Write, error);
+    if (!WriteAll(fd, pieces, error)) return abandon(FileResult::Step::Write, error);
     BeforeCall(SafeFileCall::Sync);
     if (fsync(fd) != 0) return abandon(FileResult::Step::SyncFile, errno);
     if (close(fd) != 0) {
@@ -198,13 +221,13 @@ FileResult SafeReplaceFile(const std::string& path, std::span<const std::uint8_t
     return SyncFolder(folder);
 }
 
-FileResult ReadFileContent(const std::string& path, std::vector<std::uint8_t>& content) {
-    content.clear();
+FileResult ReadFileContent(const std::string& path, FileContent& content) {
+    content = {};
     const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return Fail(FileResult::Step::Open, errno);
     auto failRead = [&](FileResult::Step step, int err) {
         close(fd);
-        content.clear();
+        content = {};
         return Fail(step, err);
     };
     struct stat st{};
@@ -212,26 +235,34 @@ FileResult ReadFileContent(const std::string& path, std::vector<std::uint8_t>& c
     if (!S_ISREG(st.st_mode))
         return failRead(FileResult::Step::Open, S_ISDIR(st.st_mode) ? EISDIR : EINVAL);
 
-    // Read what stat promised straight into place, then whatever the file grew by.
-    content.resize(static_cast<std::size_t>(st.st_size));
-    std::size_t done = 0;
-    std::uint8_t chunk[4096];
+    // Room for what stat promised and one more byte, which tells whether the
+    // file grew meanwhile; then the room doubles as needed.
+    std::size_t room = static_cast<std::size_t>(st.st_size) + 1;
+    content.data = std::make_unique_for_overwrite<std::uint8_t[]>(room);
     for (;;) {
-        const bool inPlace = done < content.size();
-        std::uint8_t* into = inPlace ? content.data() + done : chunk;
-        const std::size_t room = inPlace ? content.size() - done : sizeof chunk;
-        const ssize_t n = read(fd, into, room);
+        if (content.size == room) {
+            auto bigger = std::make_unique_for_overwrite<std::uint8_t[]>(room * 2);
+            std::memcpy(bigger.get(), content.data.get(), content.size);
+            content.data = std::move(bigger);
+            room *= 2;
+        }
+        const ssize_t n = read(fd, content.data.get() + content.size, room - content.size);
         if (n < 0) {
             if (errno == EINTR) continue;
             return failRead(FileResult::Step::Read, errno);
         }
         if (n == 0) break;
-        if (!inPlace) content.insert(content.end(), chunk, chunk + n);
-        done += static_cast<std::size_t>(n);
+        content.size += static_cast<std::size_t>(n);
     }
-    content.resize(done);  // the file may have shrunk meanwhile
     close(fd);
     return {};
+}
+
+FileResult ReadFileContent(const std::string& path, std::vector<std::uint8_t>& content) {
+    FileContent read;
+    const FileResult result = ReadFileContent(path, read);
+    content.assign(read.data.get(), read.data.get() + read.size);
+    return result;
 }
 
 bool IsSafeFileTempName(std::string_view fileName) {

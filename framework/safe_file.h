@@ -24,6 +24,7 @@
 //
 // Paths are UTF-8. Errors carry the failed step and its errno.
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -53,15 +54,28 @@ struct FileResult {
 };
 
 FileResult SafeReplaceFile(const std::string& path, std::span<const std::uint8_t> content);
+// The same with the content given as pieces written one after the other, so a
+// caller can write parts of a buffer it holds without first copying them.
+FileResult SafeReplaceFile(const std::string& path,
+                           std::span<const std::span<const std::uint8_t>> pieces);
 
 // Reads the whole content of a regular file.
 FileResult ReadFileContent(const std::string& path, std::vector<std::uint8_t>& content);
+
+// The same into a buffer that is not zeroed before the file fills it, for large
+// files read only to be rewritten.
+struct FileContent {
+    std::unique_ptr<std::uint8_t[]> data;
+    std::size_t size = 0;
+    std::span<const std::uint8_t> Span() const { return {data.get(), size}; }
+};
+FileResult ReadFileContent(const std::string& path, FileContent& content);
 
 // True for names that SafeReplaceFile gives its temporary files.
 bool IsSafeFileTempName(std::string_view fileName);
 
 // Test-only kill points: when a hook is installed, it is called right before
-// each write, fsync and rename call of SafeReplaceFile with a running number
+// each write (writev), fsync and rename call of SafeReplaceFile with a running number
 // (1, 2, ...) counted since the hook was installed. A test's hook may end the
 // process there (SIGKILL) to check that a killed save loses nothing.
 enum class SafeFileCall { Write, Sync, Rename };

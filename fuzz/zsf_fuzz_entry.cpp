@@ -28,11 +28,14 @@ void CheckWriters(std::span<const std::uint8_t> bytes) {
     zsf::Glyph glyph;
     glyph.curves.push_back({1, {{0.0f, 0.0f}, {1.5f, -2.0f}}});
     const std::uint16_t code = bytes.size() > 300 ? bytes[299] : 7;
-    std::vector<std::uint8_t> out;
-    if (zsf::BuildFileWithGlyph(bytes, code, glyph, 1.0f, 2.0f, out) == zsf::StoreProblem::None) {
+    zsf::StoredFile stored;
+    if (zsf::BuildFileWithGlyph(bytes, code, glyph, 1.0f, 2.0f, stored) == zsf::StoreProblem::None) {
+        const std::vector<std::uint8_t> out = stored.Bytes();
         zsf::FontImage image;
+        Require(out.size() == stored.size, "stored size wrong");
         Require(zsf::LoadFontImage(out, image) == zsf::ImageProblem::None, "stored file unsound");
     }
+    std::vector<std::uint8_t> out;
     if (zsf::BuildVersion2FromVersion1(bytes, out) == zsf::UpgradeProblem::None) {
         zsf::FontImage image;
         Require(zsf::LoadFontImage(out, image) == zsf::ImageProblem::None, "upgraded file unsound");

@@ -22,6 +22,7 @@
 // they are asked for, so a large font opens without reading every record.
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "framework/afxtypes.h"
@@ -30,6 +31,9 @@
 class CFile;
 struct CZsfFontData;
 
+// Both records are packed like the file: read a field by value (`float k =
+// pair.fKerning;`, or `+pair.fKerning` in an expression); a reference to a
+// packed field would be misaligned.
 #pragma pack(push, 1)
 // The 34 bytes of a character's size record.
 struct CharSizeData {
@@ -110,7 +114,9 @@ public:
     unsigned char* m_pFontHead; // the 282 header bytes
 
 private:
-    BOOL Load(const std::string& utf8Path);
+    // Reads the file, or takes the header and tables of a file just written.
+    BOOL Load(const std::string& utf8Path, std::span<const std::uint8_t> writtenFront,
+              std::uint64_t writtenSize);
 };
 static_assert(sizeof(CZsfFont) == 32);
 static_assert(offsetof(CZsfFont, m_pFontHead) == 24);

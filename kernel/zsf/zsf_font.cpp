@@ -40,12 +40,14 @@ void CZsfFont::Destroy() {
     m_pFontHead = nullptr;
 }
 
-BOOL CZsfFont::ReadZsfFile(const CString& path) { return Load(path.ToUtf8()); }
+BOOL CZsfFont::ReadZsfFile(const CString& path) { return Load(path.ToUtf8(), {}, 0); }
 
-BOOL CZsfFont::Load(const std::string& path) {
+BOOL CZsfFont::Load(const std::string& path, std::span<const std::uint8_t> writtenFront,
+                    std::uint64_t writtenSize) {
     Destroy();
     m_pData = new CZsfFontData;
-    const std::string error = m_pData->Open(path);
+    const std::string error = writtenFront.empty() ? m_pData->Open(path)
+                                                   : m_pData->Adopt(path, writtenFront, writtenSize);
     if (!error.empty()) {
         delete m_pData;
         m_pData = new CZsfFontData;  // holds only the error, for GetLastErrorText
@@ -131,19 +133,19 @@ BOOL CZsfFont::SetEntToCharCurve(std::uint16_t code, void* ent, float left, floa
     // Built from the file as it is now, so that nothing written since the
     // read is lost.
     const std::string path = m_pData->path;
-    std::vector<std::uint8_t> old;
+    FileContent old;
     if (const FileResult read = ReadFileContent(path, old); !read) return fail(read.Describe());
-    std::vector<std::uint8_t> content;
+    zsf::StoredFile content;
     const zsf::StoreProblem problem =
-        zsf::BuildFileWithGlyph(old, code, zsf::GlyphOfEntity(*entity), left, right, content);
+        zsf::BuildFileWithGlyph(old.Span(), code, zsf::GlyphOfEntity(*entity), left, right, content);
     if (problem != zsf::StoreProblem::None) return fail(DescribeStoreProblem(problem));
 
-    const FileResult written = SafeReplaceFile(path, content);
+    const FileResult written = SafeReplaceFile(path, content.pieces);
     if (!written && written.failedStep != FileResult::Step::SyncFolder)
         return fail(written.Describe());
     // The new content is in place; a failed folder flush leaves it at risk only
     // from a power loss, and is reported. The reader holds the new file from now on.
-    const bool reloaded = Load(path);
+    const bool reloaded = Load(path, content.front, content.size);
     if (!written) return fail(written.Describe());
     if (!reloaded) m_pData->lastError.clear();  // stored; only the new read failed
     return TRUE;

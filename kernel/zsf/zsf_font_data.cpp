@@ -66,6 +66,29 @@ std::string CZsfFontData::Open(const std::string& filePath) {
     return "";
 }
 
+std::string CZsfFontData::Adopt(const std::string& filePath, std::span<const std::uint8_t> front,
+                                std::uint64_t writtenSize) {
+    path = filePath;
+    fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat st{};
+    const ByteReader written(front);
+    if (fd < 0 || fstat(fd, &st) != 0 || static_cast<std::uint64_t>(st.st_size) != writtenSize ||
+        zsf::CheckHead(written, writtenSize, layout) != zsf::HeadProblem::None ||
+        !written.HasRecords(layout.sizeTablePos, layout.charCount, zsf::kTableEntrySize)) {
+        // Someone changed the file in the meantime: read what is there now.
+        if (fd >= 0) close(fd);
+        fd = -1;
+        layout = {};
+        return Open(filePath);
+    }
+    fileSize = writtenSize;
+    std::copy(front.begin(), front.begin() + zsf::kHeadSize, head.begin());
+    if (layout.charCount == 0) return "";
+    curveEntries = *written.U32Array(layout.curveTablePos, layout.charCount);
+    sizeEntries = *written.U32Array(layout.sizeTablePos, layout.charCount);
+    return "";
+}
+
 std::optional<std::vector<std::uint8_t>> CZsfFontData::ReadAt(std::uint64_t offset,
                                                               std::uint64_t length) const {
     if (fd < 0 || offset > fileSize || length > fileSize - offset) return std::nullopt;

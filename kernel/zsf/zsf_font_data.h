@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,11 @@ struct CZsfFontData {
     // Opens path and reads its header and tables; an empty string on success,
     // else why it failed.
     std::string Open(const std::string& path);
+    // The same for a file of fileSize bytes that was just written starting with
+    // front (its header and both tables): they are taken from front instead of
+    // being read again.
+    std::string Adopt(const std::string& path, std::span<const std::uint8_t> front,
+                      std::uint64_t fileSize);
 
     // length bytes at offset, when all of them lie inside the file and are read.
     std::optional<std::vector<std::uint8_t>> ReadAt(std::uint64_t offset, std::uint64_t length) const;

@@ -7,20 +7,25 @@
 
 namespace zsf {
 
-bool SpansAreDisjoint(std::vector<ByteSpan> spans) {
-    std::sort(spans.begin(), spans.end(), [](const ByteSpan& a, const ByteSpan& b) {
+bool SpansAreDisjoint(std::vector<ByteSpan>& spans, bool* shared) {
+    auto before = [](const ByteSpan& a, const ByteSpan& b) {
         return a.offset != b.offset ? a.offset < b.offset : a.kind < b.kind;
-    });
-    spans.erase(std::unique(spans.begin(), spans.end(),
-                            [](const ByteSpan& a, const ByteSpan& b) {
-                                return a.offset == b.offset && a.kind == b.kind;
-                            }),
-                spans.end());
+    };
+    if (!std::is_sorted(spans.begin(), spans.end(), before))
+        std::sort(spans.begin(), spans.end(), before);
+    bool any = false;
     std::uint64_t endSoFar = 0;
+    const ByteSpan* previous = nullptr;
     for (const ByteSpan& span : spans) {
+        if (previous && span.offset == previous->offset && span.kind == previous->kind) {
+            any = true;  // the same record once more
+            continue;
+        }
         if (span.offset < endSoFar) return false;
         endSoFar = std::max(endSoFar, span.offset + span.length);
+        previous = &span;
     }
+    if (shared) *shared = any;
     return true;
 }
 
@@ -43,27 +48,49 @@ ImageProblem LoadFontImage(std::span<const std::uint8_t> bytes, FontImage& image
     image.sizeLengths.assign(count, 0);
 
     enum Kind { kHeader, kCurveTable, kSizeTable, kCurve, kSize };
-    std::vector<ByteSpan> spans;
-    spans.push_back({0, kHeadSize, kHeader});
+    std::vector<ByteSpan> spans{{0, kHeadSize, kHeader}};
     if (count > 0) {
         spans.push_back({image.layout.curveTablePos, tableLength, kCurveTable});
         spans.push_back({image.layout.sizeTablePos, tableLength, kSizeTable});
     }
+    if (!SpansAreDisjoint(spans)) return ImageProblem::RecordsOverlap;
+    std::uint64_t endSoFar = 0;
+    for (const ByteSpan& span : spans) endSoFar = std::max(endSoFar, span.offset + span.length);
+
+    // Files the writers make have their records behind the tables in code
+    // order; as long as they come so, no list of them is needed to see that
+    // none overlaps another.
+    bool inOrder = true;
+    auto follows = [&](std::uint64_t offset, std::uint64_t length) {
+        if (!inOrder) return;
+        if (offset < endSoFar) inOrder = false;
+        else endSoFar = offset + length;
+    };
     for (std::uint32_t code = 0; code < count; ++code) {
         if (IsPresentEntry(image.curveEntries[code])) {
             const auto length = CurveRecordLength(image.file, image.curveEntries[code]);
             if (!length) return ImageProblem::RecordIncomplete;
             image.curveLengths[code] = *length;
-            spans.push_back({image.curveEntries[code], *length, kCurve});
+            follows(image.curveEntries[code], *length);
         }
         if (IsPresentEntry(image.sizeEntries[code])) {
             const auto length = SizeRecordLength(image.file, image.sizeEntries[code]);
             if (!length) return ImageProblem::RecordIncomplete;
             image.sizeLengths[code] = *length;
-            spans.push_back({image.sizeEntries[code], *length, kSize});
+            follows(image.sizeEntries[code], *length);
         }
     }
-    return SpansAreDisjoint(std::move(spans)) ? ImageProblem::None : ImageProblem::RecordsOverlap;
+    if (inOrder) return ImageProblem::None;
+
+    spans.reserve(spans.size() + 2 * static_cast<std::size_t>(count));
+    for (std::uint32_t code = 0; code < count; ++code) {
+        if (image.curveLengths[code] > 0)
+            spans.push_back({image.curveEntries[code], image.curveLengths[code], kCurve});
+        if (image.sizeLengths[code] > 0)
+            spans.push_back({image.sizeEntries[code], image.sizeLengths[code], kSize});
+    }
+    return SpansAreDisjoint(spans, &image.sharedRecords) ? ImageProblem::None
+                                                         : ImageProblem::RecordsOverlap;
 }
 
 }  // namespace zsf

@@ -26,19 +26,21 @@ struct FontImage {
     std::vector<std::uint32_t> sizeEntries;
     std::vector<std::uint64_t> curveLengths;  // 0 for an absent record
     std::vector<std::uint64_t> sizeLengths;
+    bool sharedRecords = false;  // some codes name the very same record
 };
 
 // Checks the header, both tables and every record they name. bytes must stay
 // alive as long as image is used.
 ImageProblem LoadFontImage(std::span<const std::uint8_t> bytes, FontImage& image);
 
-// Checks that the spans, plus the header and the tables, share no bytes, where
-// spans of one kind that start at the same offset count as one.
+// True when the spans share no bytes, where spans of one kind that start at the
+// same offset count as one; *shared tells whether there were such. Spans in
+// increasing order (as in every file the writers make) need no sorting.
 struct ByteSpan {
     std::uint64_t offset = 0;
     std::uint64_t length = 0;
     int kind = 0;
 };
-bool SpansAreDisjoint(std::vector<ByteSpan> spans);
+bool SpansAreDisjoint(std::vector<ByteSpan>& spans, bool* shared = nullptr);
 
 }  // namespace zsf

@@ -11,29 +11,65 @@ namespace zsf {
 
 namespace {
 
-// Copies old records into out once per old offset and gives their new offsets.
-class RecordCopier {
+// Lays out the record area: old records become runs of the old bytes (merged
+// when they follow each other there too), a record that several codes share is
+// laid out once (tracked only when the file has such).
+class RecordLayout {
 public:
-    RecordCopier(const ByteReader& file, std::vector<std::uint8_t>& out) : m_file(file), m_out(out) {}
+    RecordLayout(std::span<const std::uint8_t> old, StoredFile& out, std::uint64_t start, bool shared)
+        : m_old(old), m_out(out), m_position(start), m_shared(shared) {}
 
-    std::uint64_t Copy(std::uint32_t oldOffset, std::uint64_t length) {
-        const auto [it, inserted] = m_newOffsets.try_emplace(oldOffset, m_out.size());
-        if (inserted) AppendBytes(m_out, *m_file.Bytes(oldOffset, length));
-        return it->second;
+    std::uint64_t CopyOld(std::uint32_t oldOffset, std::uint64_t length) {
+        if (m_shared) {
+            const auto [it, inserted] = m_newOffsets.try_emplace(oldOffset, m_position);
+            if (!inserted) return it->second;
+        }
+        auto& pieces = m_out.pieces;
+        const std::uint8_t* from = m_old.data() + oldOffset;
+        if (!pieces.empty() && m_lastWasOld && pieces.back().data() + pieces.back().size() == from)
+            pieces.back() = std::span(pieces.back().data(), pieces.back().size() + length);
+        else
+            pieces.push_back(m_old.subspan(oldOffset, length));
+        m_lastWasOld = true;
+        return Advance(length);
     }
 
+    // The new records, already in out.records, go here.
+    std::uint64_t PlaceNew(std::uint64_t length) {
+        m_out.pieces.push_back(m_out.records);
+        m_lastWasOld = false;
+        return Advance(length);
+    }
+
+    std::uint64_t Position() const { return m_position; }
+
 private:
-    const ByteReader& m_file;
-    std::vector<std::uint8_t>& m_out;
+    std::uint64_t Advance(std::uint64_t length) {
+        const std::uint64_t at = m_position;
+        m_position += length;
+        return at;
+    }
+
+    std::span<const std::uint8_t> m_old;
+    StoredFile& m_out;
+    std::uint64_t m_position;
+    bool m_shared;
+    bool m_lastWasOld = false;
     std::unordered_map<std::uint32_t, std::uint64_t> m_newOffsets;
 };
 
 }  // namespace
 
+std::vector<std::uint8_t> StoredFile::Bytes() const {
+    std::vector<std::uint8_t> bytes;
+    bytes.reserve(size);
+    for (const auto& piece : pieces) bytes.insert(bytes.end(), piece.begin(), piece.end());
+    return bytes;
+}
+
 StoreProblem BuildFileWithGlyph(std::span<const std::uint8_t> oldFile, std::uint16_t code,
-                                const Glyph& glyph, float left, float right,
-                                std::vector<std::uint8_t>& out) {
-    out.clear();
+                                const Glyph& glyph, float left, float right, StoredFile& out) {
+    out = {};
     TableLayout layout;
     const ByteReader file(oldFile);
     if (CheckHead(file, oldFile.size(), layout) != HeadProblem::None)
@@ -52,43 +88,46 @@ StoreProblem BuildFileWithGlyph(std::span<const std::uint8_t> oldFile, std::uint
         keptPairs = *file.Bytes(at + kSizeRecordSize, image.sizeLengths[code] - kSizeRecordSize);
     }
 
+    // The stored character's records.
+    AppendCurveRecord(out.records, glyph);
+    const std::uint64_t curveLength = out.records.size();
+    const auto pairCount = static_cast<std::uint16_t>(keptPairs.size() / kKernPairSize);
+    AppendSizeRecord(out.records, MakeSizeData(glyph, left, right, pairCount));
+    AppendBytes(out.records, keptPairs);
+
+    // Header and tables; the entries are filled in as the records are laid out.
     const std::uint64_t curveTable = kHeadSize;
     const std::uint64_t sizeTable = kHeadSize + kTableEntrySize * newCount;
-    out.reserve(oldFile.size() + 2 * kTableEntrySize * (newCount - oldCount) + 64 +
-                kPointSize * 1024);
-    AppendBytes(out, *file.Bytes(0, kHeadSize));
-    StoreU32At(out, kCharCountAt, newCount);
-    StoreU32At(out, kCurveTablePosAt, static_cast<std::uint32_t>(curveTable));
-    StoreU32At(out, kSizeTablePosAt, static_cast<std::uint32_t>(sizeTable));
-    out.resize(sizeTable + kTableEntrySize * newCount, 0);
+    AppendBytes(out.front, *file.Bytes(0, kHeadSize));
+    StoreU32At(out.front, kCharCountAt, newCount);
+    StoreU32At(out.front, kCurveTablePosAt, static_cast<std::uint32_t>(curveTable));
+    StoreU32At(out.front, kSizeTablePosAt, static_cast<std::uint32_t>(sizeTable));
+    out.front.resize(sizeTable + kTableEntrySize * newCount, 0);
+    out.pieces.push_back(out.front);
 
-    RecordCopier curves(file, out);
-    RecordCopier sizes(file, out);
-    std::vector<std::uint64_t> curveEntries(newCount, 0);
-    std::vector<std::uint64_t> sizeEntries(newCount, 0);
+    RecordLayout records(oldFile, out, out.front.size(), image.sharedRecords);
+    auto setEntries = [&](std::uint32_t i, std::uint64_t curveAt, std::uint64_t sizeAt) {
+        // An offset past 32 bits is caught once at the end.
+        StoreU32At(out.front, curveTable + kTableEntrySize * i, static_cast<std::uint32_t>(curveAt));
+        StoreU32At(out.front, sizeTable + kTableEntrySize * i, static_cast<std::uint32_t>(sizeAt));
+    };
     for (std::uint32_t i = 0; i < newCount; ++i) {
         if (i == code) {
-            curveEntries[i] = out.size();
-            AppendCurveRecord(out, glyph);
-            sizeEntries[i] = out.size();
-            const auto pairCount = static_cast<std::uint16_t>(keptPairs.size() / kKernPairSize);
-            AppendSizeRecord(out, MakeSizeData(glyph, left, right, pairCount));
-            AppendBytes(out, keptPairs);
+            const std::uint64_t curveAt = records.PlaceNew(out.records.size());
+            setEntries(i, curveAt, curveAt + curveLength);
             continue;
         }
         if (i >= oldCount) continue;
-        if (image.curveLengths[i] > 0)
-            curveEntries[i] = curves.Copy(image.curveEntries[i], image.curveLengths[i]);
-        if (image.sizeLengths[i] > 0)
-            sizeEntries[i] = sizes.Copy(image.sizeEntries[i], image.sizeLengths[i]);
+        const std::uint64_t curveAt =
+            image.curveLengths[i] ? records.CopyOld(image.curveEntries[i], image.curveLengths[i]) : 0;
+        const std::uint64_t sizeAt =
+            image.sizeLengths[i] ? records.CopyOld(image.sizeEntries[i], image.sizeLengths[i]) : 0;
+        setEntries(i, curveAt, sizeAt);
     }
-    if (out.size() > std::numeric_limits<std::uint32_t>::max()) {
-        out.clear();
+    out.size = records.Position();
+    if (out.size > std::numeric_limits<std::uint32_t>::max()) {
+        out = {};
         return StoreProblem::TooLarge;
-    }
-    for (std::uint32_t i = 0; i < newCount; ++i) {
-        StoreU32At(out, curveTable + kTableEntrySize * i, static_cast<std::uint32_t>(curveEntries[i]));
-        StoreU32At(out, sizeTable + kTableEntrySize * i, static_cast<std::uint32_t>(sizeEntries[i]));
     }
     return StoreProblem::None;
 }

@@ -41,11 +41,8 @@ HeadProblem CheckHead(const ByteReader& head, std::uint64_t fileSize, TableLayou
 }
 
 std::vector<std::uint32_t> ReadTable(const ByteReader& table, std::uint32_t count) {
-    std::vector<std::uint32_t> entries;
-    if (!table.HasRecords(0, count, kTableEntrySize)) return entries;
-    entries.resize(count);
-    for (std::uint32_t i = 0; i < count; ++i) entries[i] = *table.U32(kTableEntrySize * i);
-    return entries;
+    auto entries = table.U32Array(0, count);
+    return entries ? std::move(*entries) : std::vector<std::uint32_t>{};
 }
 
 }  // namespace zsf

@@ -41,6 +41,22 @@ TEST(SafeReplaceFile, ReplacesTheContentKeepsPermissionsAndLeavesNoTemporaryFile
     EXPECT_EQ(FolderEntries(dir.Dir()), std::vector<std::string>{"font.zsf"});
 }
 
+TEST(SafeReplaceFile, PiecesAreWrittenInOrderBeyondOneBatch) {
+    TempDir dir;
+    const std::string path = dir.Path("font.zsf");
+    const Bytes source = Pattern(30000, 5);
+    std::vector<std::span<const std::uint8_t>> pieces;
+    Bytes expected;
+    for (std::size_t at = 0, n = 0; at + 7 <= source.size(); at += 7, ++n) {
+        const std::size_t length = n % 3 == 0 ? 0 : 7;  // empty pieces too
+        pieces.push_back(std::span(source).subspan(at, length));
+        expected.insert(expected.end(), source.begin() + at, source.begin() + at + length);
+    }
+    ASSERT_GT(pieces.size(), 2000u);  // more than one writev batch (IOV_MAX 1024)
+    ASSERT_TRUE(SafeReplaceFile(path, pieces));
+    EXPECT_EQ(ReadBytes(path), expected);
+}
+
 TEST(SafeReplaceFile, CreatesAMissingFileWithTheUmaskMode) {
     TempDir dir;
     const std::string path = dir.Path("new.zsf");

@@ -82,7 +82,7 @@ const std::vector<Case>& Cases() {
         {"kerning pairs past the end", [](Fixture& x) { PutU16(x.f.bytes, x.size2 + 24, 1000); },
          {true, true, true, true, true, false}},
         {"file cut inside the last record",
-         [](Fixture& x) { x.f.bytes.resize(x.f.bytes.size() - 3); },
+         [](Fixture& x) { DropLast(x.f.bytes, 3); },
          {true, true, true, true, true, false}},
         // Values that are no number make a record unreadable, not the file:
         // a store copies such a record as it is.
@@ -168,9 +168,9 @@ TEST(DamagedFile, PairsPastTheEndAreCountedOnlyAsFarAsTheyLieInTheFile) {
     CharSizeData data{};
     ASSERT_TRUE(font.GetCharSizeData(2, data));
     EXPECT_EQ(+data.nKernCount, 1);
-    EXPECT_EQ(font.GetKerningChar(2, 0).nPrevChar, 1);
-    EXPECT_EQ(font.GetKerningChar(2, 0).fKerning, -0.25f);
-    EXPECT_EQ(font.GetKerningChar(2, 999).nPrevChar, 0);
+    EXPECT_EQ(+font.GetKerningChar(2, 0).nPrevChar, 1);
+    EXPECT_EQ(+font.GetKerningChar(2, 0).fKerning, -0.25f);
+    EXPECT_EQ(+font.GetKerningChar(2, 999).nPrevChar, 0);
 }
 
 TEST(DamagedFile, SharedRecordsStaySharedAndReadAlike) {

@@ -147,12 +147,12 @@ TEST_F(ZsfStore, ReplacingAGlyphKeepsItsKerningPairs) {
     EXPECT_EQ(+data.fLeftSide, 4.0f);
     EXPECT_EQ(+data.fRightSide, 5.0f);
     ASSERT_EQ(+data.nKernCount, 2);
-    EXPECT_EQ(font.GetKerningChar(66, 0).nPrevChar, 65);
-    EXPECT_EQ(font.GetKerningChar(66, 0).fKerning, -1.5f);
-    EXPECT_EQ(font.GetKerningChar(66, 1).nPrevChar, 79);
-    EXPECT_EQ(font.GetKerningChar(66, 1).fKerning, 0.25f);
-    EXPECT_EQ(font.GetKerningChar(66, 2).nPrevChar, 0);  // past the count: a zero pair
-    EXPECT_EQ(font.GetKerningChar(66, -1).fKerning, 0.0f);
+    EXPECT_EQ(+font.GetKerningChar(66, 0).nPrevChar, 65);
+    EXPECT_EQ(+font.GetKerningChar(66, 0).fKerning, -1.5f);
+    EXPECT_EQ(+font.GetKerningChar(66, 1).nPrevChar, 79);
+    EXPECT_EQ(+font.GetKerningChar(66, 1).fKerning, 0.25f);
+    EXPECT_EQ(+font.GetKerningChar(66, 2).nPrevChar, 0);  // past the count: a zero pair
+    EXPECT_EQ(+font.GetKerningChar(66, -1).fKerning, 0.0f);
 }
 
 TEST_F(ZsfStore, StoringTwiceReplacesAndTheReaderHoldsTheNewFile) {

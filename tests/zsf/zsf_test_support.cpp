@@ -195,3 +195,5 @@ std::vector<CodeRecords> RecordsByCode(const Bytes& file) {
     }
     return records;
 }
+
+void DropLast(Bytes& bytes, std::size_t n) { bytes.resize(bytes.size() > n ? bytes.size() - n : 0); }

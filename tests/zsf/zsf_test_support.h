@@ -87,3 +87,6 @@ struct CodeRecords {
     bool operator==(const CodeRecords&) const = default;
 };
 std::vector<CodeRecords> RecordsByCode(const Bytes& file);
+
+// Cuts the last n bytes off (all of them when there are fewer).
+void DropLast(Bytes& bytes, std::size_t n);

@@ -102,7 +102,7 @@ TEST(Upgrade, RefusesWhatItCannotConvertAndLeavesTheFile) {
         Bytes bytes;
     };
     Bytes cut = Version1File(80, kGlyphs);
-    cut.resize(cut.size() - 4);
+    DropLast(cut, 4);
     Bytes tableOut = Version1File(80, kGlyphs);
     PutU32(tableOut, 174, 1000000);
     Bytes pointsOut = Version1File(80, kGlyphs);
