@@ -1,11 +1,12 @@
-// "..." (7001): choosing, creating and upgrading the font file.
+// "..." (7001): choosing and upgrading the font file (creating one is
+// create_font_file.cpp).
+#include <optional>
 #include <vector>
 
 #include "editor/add_zs_font.h"
-#include "fontfile/font_file_io.h"
 #include "fontfile/font_file_open.h"
+#include "fontfile/font_head.h"
 #include "fontfile/font_write_failure.h"
-#include "fontfile/new_zsf.h"
 #include "framework/cfile.h"
 #include "framework/filedialog.h"
 #include "framework/msgbox.h"
@@ -68,16 +69,17 @@ void CAddZSFont::OnBrowseFontFile() {
                    CFile::modeReadWrite | CFile::modeCreate | CFile::modeNoTruncate)) {
         return;
     }
-    // A file shorter than a header cannot be a font file, whatever its first bytes.
-    const UINT read = ReadFontHeadFrom(file, m_FontHead);
-    if (read < kFontHeadSize || !HasFontMagic(m_FontHead)) {
+    // A rejected file leaves the header copy as it was, so that the cells
+    // derived from it stay sound.
+    const std::optional<FontHead> head = ReadFontHeadAt(file);
+    if (!head) {
         file.Close();
         return;
     }
-
-    if (m_FontHead.nVersion == kFontVersion1) {
-        AfxMessageBox(QGlobal::gf_Str("ZYRFONT_VER1", u"current font file version is 1.0 convert "
-                                                      u"to 2.0!\nYou must restart tarvo2"),
+    if (head->nVersion == kFontVersion1) {
+        AfxMessageBox(QGlobal::gf_Str("ZYRFONT_VER1",
+                                      u"current font file version is 1.0 convert "
+                                      u"to 2.0!\nYou must restart tarvo2"),
                       MB_OK);
         // The upgrade reads through this open file (positioned after the header)
         // and replaces the file's content crash-safely.
@@ -92,11 +94,13 @@ void CAddZSFont::OnBrowseFontFile() {
                           MB_OK | MB_ICONERROR);
             return;
         }
+        m_FontHead = *head;
         OnOK();
         return;
     }
 
     file.Close();
+    m_FontHead = *head;
     SetPreviewCellFromHead();
     // The fields keep their text: the next exchange from them replaces these.
     m_fLeftSide = m_FontHead.fDefLeftSide;
@@ -104,23 +108,4 @@ void CAddZSFont::OnBrowseFontFile() {
     m_wndShowFont.FitView();
     ::InvalidateRect(m_wndShowFont.GetSafeHwnd(), nullptr, TRUE);
     EnableFontFileButtons(*this, TRUE);
-}
-
-bool CAddZSFont::CreateFontFile() {
-    if (AfxMessageBox(QGlobal::gf_Str("ZYRFONT_NEWZSF", u"File does not exist, Create New one?"),
-                      MB_YESNO | MB_ICONQUESTION) != IDYES) {
-        return false;
-    }
-    CNewZsf properties(nullptr);
-    if (properties.DoModal() != IDOK) return false;
-
-    const FontHead head = MakeNewFontHead(FontPropertiesOf(properties));
-    // Crash-safe: a file of that name that already exists stays whole unless
-    // the new one is completely in place.
-    if (const FileResult written = WriteNewFontFile(m_strFileName.ToUtf8(), head); !written) {
-        AfxMessageBox(FailedWriteText(written), MB_OK | MB_ICONERROR);
-        return false;
-    }
-    m_FontHead = head;
-    return true;
 }

@@ -1,4 +1,6 @@
 // Update Font (7021): the font's properties are rewritten in its header.
+#include <optional>
+
 #include "editor/add_zs_font.h"
 #include "fontfile/font_file_io.h"
 #include "fontfile/font_file_open.h"
@@ -12,28 +14,28 @@ void CAddZSFont::OnUpdateFont() {
     UpdateData(TRUE);
     if (m_strFileName.IsEmpty()) return;
 
+    // Not created when missing: a button that changes nothing leaves no empty
+    // file behind.
     CFile file;
-    if (!file.Open(m_strFileName.GetString(),
-                   CFile::modeReadWrite | CFile::modeCreate | CFile::modeNoTruncate)) {
-        return;
-    }
-    // A file shorter than a header is no font file: writing a header into it
-    // would make it longer.
-    const UINT read = ReadFontHeadFrom(file, m_FontHead);
-    if (read < kFontHeadSize || !HasFontMagic(m_FontHead)) {
+    if (!file.Open(m_strFileName.GetString(), CFile::modeReadWrite)) return;
+    // A file shorter than a header is no font file either: writing a header
+    // into it would make it longer. Either leaves the header copy as it was.
+    const std::optional<FontHead> head = ReadFontHeadAt(file);
+    if (!head) {
         file.Close();
         return;
     }
     // The rest of a version 1.0 file has the older layout, which only the
     // upgrade of "..." reads; its header is not rewritten here, as the kerning
     // dialog refuses it too.
-    if (m_FontHead.nVersion == kFontVersion1) {
+    if (head->nVersion == kFontVersion1) {
         file.Close();
-        AfxMessageBox(QGlobal::gf_Str("NOFONTFILE",
-                                      u"Can not find font file,Please select a font file!"),
-                      MB_OK);
+        AfxMessageBox(
+            QGlobal::gf_Str("NOFONTFILE", u"Can not find font file,Please select a font file!"),
+            MB_OK);
         return;
     }
+    m_FontHead = *head;
 
     CNewZsf properties(nullptr);
     FillFromFontHead(properties, m_FontHead);

@@ -1,6 +1,5 @@
 #include "fontfile/font_file_open.h"
 
-#include <algorithm>
 #include <array>
 
 #include "framework/cfile.h"
@@ -14,11 +13,11 @@ bool FontFileExists(const CString& path) {
     return true;
 }
 
-UINT ReadFontHeadFrom(CFile& file, FontHead& head) {
-    std::array<std::uint8_t, kFontHeadSize> read{};
-    const UINT count = file.Read(read.data(), static_cast<UINT>(read.size()));
-    auto bytes = FontHeadToBytes(head);
-    std::copy_n(read.begin(), std::min<std::size_t>(count, bytes.size()), bytes.begin());
-    head = FontHeadFromBytes(bytes);
-    return count;
+std::optional<FontHead> ReadFontHeadAt(CFile& file) {
+    std::array<std::uint8_t, kFontHeadSize> bytes{};
+    const UINT count = file.Read(bytes.data(), static_cast<UINT>(bytes.size()));
+    if (count < bytes.size()) return std::nullopt;
+    const FontHead head = FontHeadFromBytes(bytes);
+    if (!HasFontMagic(head)) return std::nullopt;
+    return head;
 }

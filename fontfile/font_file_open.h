@@ -1,7 +1,8 @@
 #pragma once
 // Small steps of the editor's work on font files that several buttons share.
+#include <optional>
+
 #include "fontfile/font_head.h"
-#include "framework/afxtypes.h"
 #include "framework/cstring.h"
 
 class CFile;
@@ -9,8 +10,7 @@ class CFile;
 // True when something of that name exists (the platform's FindFirstFileW).
 bool FontFileExists(const CString& path);
 
-// Reads up to a header's 282 bytes from the file's position and copies the
-// bytes read over the start of head, the rest of head staying as it was.
-// Returns the number of bytes read: fewer than 282 means the file is too short
-// to be a font file.
-UINT ReadFontHeadFrom(CFile& file, FontHead& head);
+// Reads a header's 282 bytes from the file's position. The header when all of
+// them were read and they begin with the magic; nothing for a shorter file or
+// one without the magic, so that a rejected file never replaces a header copy.
+std::optional<FontHead> ReadFontHeadAt(CFile& file);

@@ -42,7 +42,9 @@ BOOL CNewZsf::OnInitDialog() {
 }
 
 void CNewZsf::OnOK() {
-    UpdateData(TRUE);
+    // The framework's OK exchanges again: after a bad number, which this
+    // exchange has reported already, the user would be told twice.
+    if (!UpdateData(TRUE)) return;
     CDialog::OnOK();
 }
 

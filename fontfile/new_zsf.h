@@ -12,7 +12,8 @@ class CNewZsf : public CDialog {
     ~CNewZsf() override;
 
     // The fields into the members, then the framework's OK, which exchanges
-    // again and ends the dialog with IDOK when that succeeds.
+    // again and ends the dialog with IDOK when that succeeds. A bad number
+    // keeps the dialog open with one report.
     void OnOK() override;
 
     // Members, in the order of the dialog's data.
