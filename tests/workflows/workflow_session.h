@@ -14,6 +14,7 @@
 
 #include "fontfile/font_head.h"
 #include "fontfile/new_zsf.h"
+#include "framework/msgbox.h"
 #include "host/zsf_font.h"
 #include "kernel/host_settings.h"
 #include "tests/editor/editor_session.h"
@@ -118,6 +119,9 @@ class WorkflowSession : public EditorSession {
     }
     Bytes FontFile(const std::string& name) const { return ReadBytes(FontPath(name)); }
     std::vector<std::string> FontFolderEntries() const { return FolderEntries(m_fonts.Dir()); }
+
+    // A selected unit square, which the capture moves to the origin.
+    static void DrawUnitSquare() { Draw(Outline({5, 5}, {6, 6}), true); }
 
     // "..." choosing name (in the font folder) as an existing file.
     static void Choose(CScriptedUser& user, const std::string& name) {
