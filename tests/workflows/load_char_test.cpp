@@ -9,7 +9,8 @@ namespace {
 
 using LoadingChar = WorkflowSession;
 
-const std::vector<TestCurve> kStoredA = {{0, {{2, 0}, {5, 14}, {8, 0}}}, {0, {{3.5f, 6}, {6.5f, 6}}}};
+const std::vector<TestCurve> kStoredA = {{0, {{2, 0}, {5, 14}, {8, 0}}},
+                                         {0, {{3.5f, 6}, {6.5f, 6}}}};
 const std::vector<TestCurve> kStoredZhong = {{0, {{1, -3}, {20, 25}}}};
 
 // Stored: A with bearings 2 and 1, 中 with 0.5 and 0.75, C as a glyph without

@@ -226,8 +226,8 @@ TEST_F(SavingChar, CharacterWithoutACodeOfItsOwnIsNotStored) {
         ASSERT_TRUE(HostSettings::SetLanguage(language.language));
         for (const char16_t* character : {u"😀", u"ก", u"\xFFFF"}) {
             for (const char* file : {"sample.zsf", "missing.zsf"}) {
-                SCOPED_TRACE(std::string(language.language) + " " +
-                             CString(character).ToUtf8() + " " + file);
+                SCOPED_TRACE(std::string(language.language) + " " + CString(character).ToUtf8() +
+                             " " + file);
                 CScriptedUser user;
                 user.Type(7000, WideFontPath(file)).Type(7002, character).Click(7031);
                 user.Answer(IDOK);
