@@ -188,7 +188,7 @@ TEST_F(ChoosingFontFile, CurrentDirectoryIsRestoredAfterEveryChoice) {
     for (const char* name : {"sample.zsf", "notes.txt", "missing.zsf"}) {
         Choose(user, name);
         if (std::string(name) == "missing.zsf") user.Answer(IDNO);
-        user.Checkpoint([&](CDialog&) {
+        user.Checkpoint([this, name](CDialog&) {
             SCOPED_TRACE(name);
             EXPECT_EQ(CurrentDirectory(), m_elsewhere.Dir().string());
         });
