@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "host/t3_entity.h"
+#include "tests/preview/preview_pixels.h"
 #include "tests/workflows/workflow_session.h"
 
 namespace {
@@ -78,6 +79,34 @@ TEST_F(LoadingChar, StoredCharacterComesBackAtItsBearingWithThePlacementReset) {
         EXPECT_TRUE(user.MessageBoxes().empty());
         EXPECT_EQ(FontFile("stored.zsf"), StoredFont()) << "loading writes nothing";
     }
+}
+
+// As the user sees it: the glyph in the presented image where it was stored,
+// its left edge at its stored left side bearing, inside the font's cell.
+TEST_F(LoadingChar, LoadedGlyphIsDrawnWhereItWasStored) {
+    PutFont("stored.zsf", StoredFont());
+    DrawUnitSquare();
+    CScriptedUser user;
+    Choose(user, "stored.zsf");
+    user.Type(7002, u"A").Type(7015, u"2").Click(7030);
+    user.Checkpoint([](CDialog& dialog) {
+        CAddZSFont& editor = EditorOf(dialog);
+        const DrawContext& dc = PreviewDc(editor);
+        const QImage& image = dc.Presented();
+        const auto glyph = preview_pixels::BoundsOf(image, preview_pixels::kBlack);
+        ASSERT_TRUE(glyph);
+        EXPECT_EQ(glyph->left(), preview_pixels::PixelOf(dc, {2, 0}).x());
+        EXPECT_EQ(glyph->right(), preview_pixels::PixelOf(dc, {8, 0}).x());
+        EXPECT_EQ(glyph->top(), preview_pixels::PixelOf(dc, {0, 14}).y());
+        EXPECT_EQ(glyph->bottom(), preview_pixels::PixelOf(dc, {0, 0}).y());
+        // The cell's right edge at the single-byte width 12.
+        const QPoint right = preview_pixels::PixelOf(dc, {12, 0});
+        EXPECT_TRUE(preview_pixels::IsDotted(preview_pixels::ColumnRun(
+            image, right.x(), preview_pixels::PixelOf(dc, {12, 18}).y(),
+            preview_pixels::PixelOf(dc, {12, -6}).y(), preview_pixels::kRed)));
+    });
+    user.Click(IDCANCEL);
+    RunEditor(user);
 }
 
 // Whatever the load finds, the glyph that was under edit goes and the

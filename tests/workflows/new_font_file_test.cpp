@@ -225,10 +225,13 @@ TEST_F(NewFontFile, BadNumberIsReportedOnceAndKeepsTheDialogOpen) {
     CScriptedUser user;
     Choose(user, "new.zsf");
     user.Answer(IDYES);
-    user.Type(7036, u"abc").Click(IDOK);
+    // The name comes before the descent in the exchange, "Can Hatch" after it.
+    user.Type(7006, u"Named").Click(7050).Type(7036, u"abc").Click(IDOK);
     user.Answer(IDOK);  // "Please enter a number."
     user.Checkpoint([&](CDialog& dialog) {
-        PropertiesOf(dialog);
+        CNewZsf& properties = PropertiesOf(dialog);
+        EXPECT_EQ(properties.m_strFontName, u"Named");
+        EXPECT_EQ(properties.m_bCanHatch, 0) << "not exchanged after the bad number";
         EXPECT_EQ(user.MessageBoxes().size(), 2u) << "one report of the bad number";
         EXPECT_EQ(user.MessageBoxes().back().text, u"Please enter a number.");
         EXPECT_EQ(::GetFocus()->id, 7036u);
@@ -237,7 +240,10 @@ TEST_F(NewFontFile, BadNumberIsReportedOnceAndKeepsTheDialogOpen) {
     user.Click(IDCANCEL);
     RunEditor(user);
     EXPECT_EQ(user.MessageBoxes().size(), 2u);
-    ExpectRatios(FontFile("new.zsf"), 40, 60);
+    const Bytes file = FontFile("new.zsf");
+    ExpectRatios(file, 40, 60);
+    EXPECT_EQ(GetU32(file, 154), 5u);
+    EXPECT_EQ(std::string(file.begin() + 50, file.begin() + 56), std::string("Named\0", 6));
 }
 
 }  // namespace
