@@ -1,6 +1,7 @@
 // Choosing a font file with "...": an existing current font, files that are no
 // font, a version 1.0 font that is upgraded, and the file dialog cancelled.
 #include <cmath>
+#include <filesystem>
 
 #include "host/t3_entity.h"
 #include "tests/workflows/workflow_session.h"
@@ -198,6 +199,29 @@ TEST_F(ChoosingFontFile, CurrentDirectoryIsRestoredAfterEveryChoice) {
     ASSERT_EQ(user.FileDialogs().size(), 3u);
     for (const auto& shown : user.FileDialogs())
         EXPECT_EQ(shown.folder, CString::FromUtf8(m_fonts.Dir().string()));
+}
+
+// A current directory longer than the usual 299-character buffer comes back
+// whole.
+TEST_F(ChoosingFontFile, LongCurrentDirectoryIsRestoredWhole) {
+    std::filesystem::path deep = m_elsewhere.Dir();
+    while (deep.string().size() <= 400) deep /= std::string(60, 'd');
+    std::filesystem::create_directories(deep);
+    ASSERT_EQ(chdir(deep.c_str()), 0);
+    PutFont("sample.zsf", SampleFont().bytes);
+    for (const bool cancel : {false, true}) {
+        SCOPED_TRACE(cancel ? "cancelled" : "chosen");
+        CScriptedUser user;
+        if (cancel) {
+            user.Click(7001).CancelFileDialog();
+        } else {
+            Choose(user, "sample.zsf");
+        }
+        user.Checkpoint([&](CDialog&) { EXPECT_EQ(CurrentDirectory(), deep.string()); });
+        user.Click(IDCANCEL);
+        RunEditor(user);
+    }
+    ASSERT_EQ(chdir(m_elsewhere.Dir().c_str()), 0);
 }
 
 // A header whose cell sizes are 0 must not break the preview's scale.
