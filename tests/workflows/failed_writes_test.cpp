@@ -194,18 +194,23 @@ TEST_F(FailedWrites, KilledHeaderUpdateLeavesTheOldOrTheNewFont) {
     ASSERT_NE(updated, old);
 
     bool finished = false;
+    int killed = 0;
     for (g_killAt = 1; g_killAt < 20 && !finished; ++g_killAt) {
         SCOPED_TRACE(g_killAt);
         PutFont("font.zsf", old);
         const ChildRun run = update(true);
         const Bytes now = FontFile("font.zsf");
         EXPECT_TRUE(now == old || now == updated);
-        if (WIFSIGNALED(run.status)) continue;
+        if (WIFSIGNALED(run.status)) {
+            ++killed;
+            continue;
+        }
         EXPECT_EQ(run.report, "");
         EXPECT_EQ(now, updated);
         finished = true;
     }
     EXPECT_TRUE(finished);
+    EXPECT_GE(killed, 3) << "killed at the write, the flush and the rename at least";
     EXPECT_EQ(FontFolderEntries(), std::vector<std::string>{"font.zsf"});
 }
 
