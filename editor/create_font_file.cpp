@@ -18,10 +18,9 @@ bool CAddZSFont::CreateFontFile() {
     const FontHead head = MakeNewFontHead(FontPropertiesOf(properties));
     // Crash-safe: a file of that name that already exists stays whole unless
     // the new one is completely in place.
-    if (const FileResult written = WriteNewFontFile(m_strFileName.ToUtf8(), head); !written) {
-        AfxMessageBox(FailedWriteText(written), MB_OK | MB_ICONERROR);
-        return false;
-    }
+    const FileResult written = WriteNewFontFile(m_strFileName.ToUtf8(), head);
+    if (!written) AfxMessageBox(FailedWriteText(written), MB_OK | MB_ICONERROR);
+    if (!NewContentInPlace(written)) return false;
     m_FontHead = head;
     return true;
 }

@@ -45,13 +45,10 @@ void CAddZSFont::OnUpdateFont() {
         // Crash-safe: the whole file is written anew with the new header and
         // every later byte as it was, then put in place of the old one.
         const FileResult written = RewriteFontHead(file.GetFilePath().ToUtf8(), edited);
-        if (written) {
-            m_FontHead = edited;
-        } else {
-            // The file and the header copy stay as read; the preview below
-            // shows them, as after Cancel.
-            AfxMessageBox(FailedWriteText(written), MB_OK | MB_ICONERROR);
-        }
+        if (!written) AfxMessageBox(FailedWriteText(written), MB_OK | MB_ICONERROR);
+        // Otherwise the file and the header copy stay as read; the preview
+        // below shows them, as after Cancel.
+        if (NewContentInPlace(written)) m_FontHead = edited;
     }
     file.Close();
 

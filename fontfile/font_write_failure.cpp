@@ -9,5 +9,10 @@ CString FailedWriteText(const CString& reason) {
 }
 
 CString FailedWriteText(const FileResult& result) {
-    return FailedWriteText(CString::FromUtf8(result.Describe()));
+    const CString reason = CString::FromUtf8(result.Describe());
+    if (result.failedStep != FileResult::Step::SyncFolder) return FailedWriteText(reason);
+    return QGlobal::gf_Str("ZYRFONT_NOTFLUSHED",
+                           u"The font file was written, but it may not have reached the disk "
+                           u"yet:") +
+           CString(u"\n") + reason;
 }
