@@ -1,5 +1,7 @@
 #include "fontfile/new_zsf.h"
 
+#include <string>
+
 #include "fontfile/font_head.h"
 #include "framework/dataexchange.h"
 #include "host/qglobal.h"
@@ -60,11 +62,37 @@ void CNewZsf::OnKillFocusDoubleWidth() {
     UpdateData(FALSE);
 }
 
+namespace {
+
+std::string AnsiOf(const CString& text) {
+    char* bytes = QGlobal::gf_StrToCharDelBuf(text);
+    std::string ansi = bytes;
+    delete[] bytes;
+    return ansi;
+}
+
+// The name in the code page, cut after the last whole character that fits the
+// header, so that a long double-byte name never ends on half a character.
+std::string AnsiNameThatFits(const CString& name) {
+    std::string ansi = AnsiOf(name);
+    if (ansi.size() <= kFontNameMaxBytes) return ansi;
+    const std::u16string& units = name.str();
+    std::string fits;
+    for (std::size_t end = 0; end < units.size();) {
+        const bool pair = end + 1 < units.size() && units[end] >= 0xD800 && units[end] < 0xDC00;
+        end += pair ? 2 : 1;
+        ansi = AnsiOf(CString(std::u16string_view(units).substr(0, end)));
+        if (ansi.size() > kFontNameMaxBytes) break;
+        fits = std::move(ansi);
+    }
+    return fits;
+}
+
+}  // namespace
+
 FontProperties FontPropertiesOf(const CNewZsf& dialog) {
     FontProperties properties;
-    char* ansiName = QGlobal::gf_StrToCharDelBuf(dialog.m_strFontName);
-    properties.ansiName = ansiName;
-    delete[] ansiName;
+    properties.ansiName = AnsiNameThatFits(dialog.m_strFontName);
     properties.canHatch = dialog.m_bCanHatch != 0;
     properties.fDoubleWidth = dialog.m_fDoubleWidth;
     properties.fDoubleHeight = dialog.m_fDoubleHeight;

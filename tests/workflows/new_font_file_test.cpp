@@ -135,6 +135,17 @@ const PropertiesCase kPropertiesCases[] = {
          const Bytes gbk = {0xD6, 0xD0, 0xCE, 0xC4, 0x00};
          EXPECT_EQ(Bytes(f.begin() + 50, f.begin() + 55), gbk);
      }},
+    {"a long Chinese name ends on a whole character",
+     [](CScriptedUser& u) { u.Type(7006, CString(std::u16string(60, u'中'))); },
+     [](const Bytes& f) {
+         // 49 whole characters fit the 99 bytes; half of the 50th would not.
+         for (int i = 0; i < 49; ++i) {
+             EXPECT_EQ(f[50 + 2 * i], 0xD6) << i;
+             EXPECT_EQ(f[51 + 2 * i], 0xD0) << i;
+         }
+         EXPECT_EQ(f[148], 0);
+         EXPECT_EQ(f[149], 0);
+     }},
 };
 
 TEST_F(NewFontFile, EnteredPropertiesGiveTheHeaderFields) {
