@@ -1,5 +1,30 @@
 // Adjust kerning (7048): the kerning dialog for the chosen font file.
-#include "editor/add_zs_font.h"
+#include <array>
 
-// FIXME: the kerning dialog is still missing; the button does nothing yet.
-void CAddZSFont::OnAdjustKerning() {}
+#include "editor/add_zs_font.h"
+#include "fontfile/font_head.h"
+#include "framework/cfile.h"
+#include "framework/msgbox.h"
+#include "host/qglobal.h"
+#include "kerning/dlg_kern.h"
+
+void CAddZSFont::OnAdjustKerning() {
+    // A file shorter than a header is no font file: only the bytes read count.
+    std::array<std::uint8_t, kFontHeadSize> head{};
+    UINT read = 0;
+    CFile file;
+    if (file.Open(m_strFileName, CFile::modeRead | CFile::shareDenyRead | CFile::typeBinary)) {
+        read = file.Read(head.data(), kFontHeadSize);
+        file.Close();
+    }
+    if (RecogniseFontFile(std::span(head.data(), read)) != FontFileKind::Current) {
+        AfxMessageBox(
+            QGlobal::gf_Str("NOFONTFILE", u"Can not find font file,Please select a font file!"),
+            MB_OK, 0);
+        return;
+    }
+
+    CDlgKern kerning(this);
+    kerning.m_strFileName = m_strFileName;
+    kerning.DoModal();
+}

@@ -1,15 +1,84 @@
 // Save Char (7031): the glyph under edit is stored in the font file.
+#include <memory>
+
 #include "editor/add_zs_font.h"
+#include "fontfile/font_file_open.h"
+#include "fontfile/font_head.h"
+#include "fontfile/font_write_failure.h"
+#include "framework/msgbox.h"
+#include "host/geometry.h"
+#include "host/qglobal.h"
+#include "host/t3_entity.h"
+#include "host/zsf_font.h"
 
-// FIXME: storing the character is still missing; the button does nothing yet.
-void CAddZSFont::OnSaveChar() {}
+namespace {
 
-// FIXME: still missing; nothing is stored yet.
-bool CAddZSFont::SaveChar() {
-    return false;
+// A character above 255 without a form in the host's code page gives no code
+// of its own (the conversion leaves only zero bytes, which read as code 0):
+// storing it would overwrite another character's glyph, or code 0's.
+bool HasOwnCharCode(const CString& text, std::uint16_t code) {
+    if (code == 0) return false;
+    char16_t first[2] = {0, 0};
+    if (QGlobal::gf_AsciiToDoubleByte(text, first, 1) < 1) return false;
+    if (first[0] <= 255) return true;
+    unsigned char bytes[3] = {0, 0, 0};
+    return QGlobal::gf_UnicodeToAnsi(&first[0], bytes, 2) > 0;
 }
 
-// FIXME: the stored form of the glyph is still missing.
+}  // namespace
+
+void CAddZSFont::OnSaveChar() {
+    UpdateData(TRUE);
+    if (m_strFileName.IsEmpty() || m_strChar.IsEmpty()) return;
+    SaveChar();
+}
+
+bool CAddZSFont::SaveChar() {
+    if (m_strFileName.IsEmpty() || m_strChar.IsEmpty()) return false;
+    // Checked first, so that no file is created for a character that cannot be stored.
+    if (!HasOwnCharCode(m_strChar, GetCharCode())) {
+        AfxMessageBox(QGlobal::gf_Str("ZYRFONT_NOANSICHAR",
+                                      u"This character has no form in the system's code page, "
+                                      u"so it cannot be stored in the font file."),
+                      MB_OK | MB_ICONWARNING);
+        return false;
+    }
+    if (!FontFileExists(m_strFileName) && !CreateFontFile()) return false;
+
+    auto reader = std::make_unique<CZsfFont>();
+    if (!reader->ReadZsfFile(m_strFileName)) {
+        AfxMessageBox(u"Error open file", MB_OK);
+        return false;
+    }
+    if (reader->m_nVersion != kFontVersion2) return false;
+
+    const std::uint16_t code = GetCharCode();
+    if (void* glyph = MakeStoredGlyph()) {
+        // The reader replaces the file crash-safely; a store that did not
+        // happen is said, since the editor shows no confirmation either way.
+        if (!reader->SetEntToCharCurve(code, glyph, m_fLeftSide, m_fRightSide))
+            AfxMessageBox(FailedWriteText(reader->GetLastErrorText()), MB_OK | MB_ICONERROR);
+        T3_SafeDestroyEnt(glyph);
+    }
+    return true;
+}
+
 void* CAddZSFont::MakeStoredGlyph() {
-    return nullptr;
+    if (!m_pEntChar) return nullptr;
+    void* copy = T3_GetEntCopy(m_pEntChar);
+    const Box2d box = T3_GetEntBox(m_pEntChar);
+    const double x0 = box.min.x;
+    const double y0 = box.min.y;
+
+    CMatrix2d scale;
+    scale.Identity();
+    scale.Scale(x0, y0, static_cast<double>(m_fScaleX), static_cast<double>(m_fScaleY));
+    CMatrix2d move;
+    move.Identity();
+    move.Move(static_cast<double>(m_fLeftSide) - x0, static_cast<double>(m_fOffsetY));
+    const CMatrix2d placement = scale * move;  // scaling first, then the move
+
+    T3_EntTransform(copy, placement, 255);
+    T3_EntUpdatebox(copy, 0);
+    return copy;
 }

@@ -26,7 +26,9 @@ void BeforeCall(SafeFileCall call) {
     if (g_hook) g_hook(call, ++g_hookCalls);
 }
 
-FileResult Fail(FileResult::Step step, int error) { return FileResult{step, error}; }
+FileResult Fail(FileResult::Step step, int error) {
+    return FileResult{step, error};
+}
 
 std::string FolderOf(const std::string& path) {
     const auto slash = path.rfind('/');
@@ -43,7 +45,7 @@ std::string NameOf(const std::string& path) {
 // Follows symbolic links until a path that is no link (or does not exist).
 bool ResolveLinks(std::string& path, int& error) {
     for (int hop = 0; hop < kMaxLinkHops; ++hop) {
-        struct stat st{};
+        struct stat st {};
         if (lstat(path.c_str(), &st) != 0) {
             if (errno == ENOENT) return true;  // a new file is created there
             error = errno;
@@ -147,16 +149,35 @@ FileResult SyncFolder(const std::string& folder) {
 std::string FileResult::Describe() const {
     const char* what = "done";
     switch (failedStep) {
-        case Step::None: return "done";
-        case Step::ResolvePath: what = "following the link"; break;
-        case Step::Inspect: what = "examining the file"; break;
-        case Step::CreateTemp: what = "creating the temporary file"; break;
-        case Step::Write: what = "writing the temporary file"; break;
-        case Step::SyncFile: what = "flushing the temporary file"; break;
-        case Step::Rename: what = "replacing the file"; break;
-        case Step::SyncFolder: what = "flushing the folder"; break;
-        case Step::Open: what = "opening the file"; break;
-        case Step::Read: what = "reading the file"; break;
+        case Step::None:
+            return "done";
+        case Step::ResolvePath:
+            what = "following the link";
+            break;
+        case Step::Inspect:
+            what = "examining the file";
+            break;
+        case Step::CreateTemp:
+            what = "creating the temporary file";
+            break;
+        case Step::Write:
+            what = "writing the temporary file";
+            break;
+        case Step::SyncFile:
+            what = "flushing the temporary file";
+            break;
+        case Step::Rename:
+            what = "replacing the file";
+            break;
+        case Step::SyncFolder:
+            what = "flushing the folder";
+            break;
+        case Step::Open:
+            what = "opening the file";
+            break;
+        case Step::Read:
+            what = "reading the file";
+            break;
     }
     return std::string(what) + ": " + std::strerror(error);
 }
@@ -172,7 +193,7 @@ FileResult SafeReplaceFile(const std::string& path,
     int error = 0;
     if (!ResolveLinks(target, error)) return Fail(FileResult::Step::ResolvePath, error);
 
-    struct stat old{};
+    struct stat old {};
     bool exists = true;
     if (stat(target.c_str(), &old) != 0) {
         if (errno != ENOENT) return Fail(FileResult::Step::Inspect, errno);
@@ -221,16 +242,25 @@ FileResult SafeReplaceFile(const std::string& path,
     return SyncFolder(folder);
 }
 
+int OpenForReading(const std::string& path) {
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return -1;
+    // Reads of a regular file then block as usual.
+    const int flags = fcntl(fd, F_GETFL);
+    if (flags >= 0) fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    return fd;
+}
+
 FileResult ReadFileContent(const std::string& path, FileContent& content) {
     content = {};
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = OpenForReading(path);
     if (fd < 0) return Fail(FileResult::Step::Open, errno);
     auto failRead = [&](FileResult::Step step, int err) {
         close(fd);
         content = {};
         return Fail(step, err);
     };
-    struct stat st{};
+    struct stat st {};
     if (fstat(fd, &st) != 0) return failRead(FileResult::Step::Open, errno);
     if (!S_ISREG(st.st_mode))
         return failRead(FileResult::Step::Open, S_ISDIR(st.st_mode) ? EISDIR : EINVAL);

@@ -32,17 +32,17 @@
 
 struct FileResult {
     enum class Step {
-        None,          // success
-        ResolvePath,   // following a symbolic link failed (loop, unreadable link)
-        Inspect,       // the target exists but is no regular file, or stat failed
-        CreateTemp,    // the temporary file could not be created (read-only folder ...)
-        Write,         // writing the temporary file failed (disk full, file too large ...)
-        SyncFile,      // fsync of the temporary file failed
-        Rename,        // renaming the temporary file over the target failed
-        SyncFolder,    // fsync of the folder failed: the new content is in place but
-                       // may not survive a power loss
-        Open,          // ReadFileContent: the file could not be opened
-        Read,          // ReadFileContent: reading failed
+        None,         // success
+        ResolvePath,  // following a symbolic link failed (loop, unreadable link)
+        Inspect,      // the target exists but is no regular file, or stat failed
+        CreateTemp,   // the temporary file could not be created (read-only folder ...)
+        Write,        // writing the temporary file failed (disk full, file too large ...)
+        SyncFile,     // fsync of the temporary file failed
+        Rename,       // renaming the temporary file over the target failed
+        SyncFolder,   // fsync of the folder failed: the new content is in place but
+                      // may not survive a power loss
+        Open,         // ReadFileContent: the file could not be opened
+        Read,         // ReadFileContent: reading failed
     };
     Step failedStep = Step::None;
     int error = 0;  // errno of the failed call
@@ -58,6 +58,11 @@ FileResult SafeReplaceFile(const std::string& path, std::span<const std::uint8_t
 // caller can write parts of a buffer it holds without first copying them.
 FileResult SafeReplaceFile(const std::string& path,
                            std::span<const std::span<const std::uint8_t>> pieces);
+
+// Opens a file for reading without blocking on a FIFO or a device: the caller
+// fstat-s the descriptor and refuses what is no regular file. -1 with errno
+// set when it cannot be opened.
+int OpenForReading(const std::string& path);
 
 // Reads the whole content of a regular file.
 FileResult ReadFileContent(const std::string& path, std::vector<std::uint8_t>& content);

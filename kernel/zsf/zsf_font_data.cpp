@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "framework/safe_file.h"
 #include "kernel/zsf/zsf_records.h"
 
 namespace {
@@ -25,13 +26,20 @@ bool ReadFully(int fd, std::uint64_t offset, std::uint8_t* into, std::uint64_t l
 
 const char* DescribeHeadProblem(zsf::HeadProblem problem) {
     switch (problem) {
-        case zsf::HeadProblem::None: return "";
-        case zsf::HeadProblem::TooShort: return "the file is shorter than a font header";
-        case zsf::HeadProblem::NoMagic: return "the file is not a font file";
-        case zsf::HeadProblem::TooManyChars: return "the header names more than 65536 characters";
-        case zsf::HeadProblem::TableOutsideFile: return "an offset table runs past the end of the file";
-        case zsf::HeadProblem::TableOverlapsHeader: return "an offset table overlaps the header";
-        case zsf::HeadProblem::TablesOverlap: return "the two offset tables overlap";
+        case zsf::HeadProblem::None:
+            return "";
+        case zsf::HeadProblem::TooShort:
+            return "the file is shorter than a font header";
+        case zsf::HeadProblem::NoMagic:
+            return "the file is not a font file";
+        case zsf::HeadProblem::TooManyChars:
+            return "the header names more than 65536 characters";
+        case zsf::HeadProblem::TableOutsideFile:
+            return "an offset table runs past the end of the file";
+        case zsf::HeadProblem::TableOverlapsHeader:
+            return "an offset table overlaps the header";
+        case zsf::HeadProblem::TablesOverlap:
+            return "the two offset tables overlap";
     }
     return "the header is damaged";
 }
@@ -44,9 +52,9 @@ CZsfFontData::~CZsfFontData() {
 
 std::string CZsfFontData::Open(const std::string& filePath) {
     path = filePath;
-    fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    fd = OpenForReading(path);
     if (fd < 0) return std::string("cannot open the file: ") + std::strerror(errno);
-    struct stat st{};
+    struct stat st {};
     if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return "the path names no regular file";
     fileSize = static_cast<std::uint64_t>(st.st_size);
     if (fileSize < zsf::kHeadSize || !ReadFully(fd, 0, head.data(), head.size()))
@@ -69,8 +77,8 @@ std::string CZsfFontData::Open(const std::string& filePath) {
 std::string CZsfFontData::Adopt(const std::string& filePath, std::span<const std::uint8_t> front,
                                 std::uint64_t writtenSize) {
     path = filePath;
-    fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    struct stat st{};
+    fd = OpenForReading(path);
+    struct stat st {};
     const ByteReader written(front);
     if (fd < 0 || fstat(fd, &st) != 0 || static_cast<std::uint64_t>(st.st_size) != writtenSize ||
         zsf::CheckHead(written, writtenSize, layout) != zsf::HeadProblem::None ||
@@ -97,7 +105,8 @@ std::optional<std::vector<std::uint8_t>> CZsfFontData::ReadAt(std::uint64_t offs
     return bytes;
 }
 
-std::optional<std::vector<std::uint8_t>> CZsfFontData::ReadCurveRecordAt(std::uint64_t offset) const {
+std::optional<std::vector<std::uint8_t>> CZsfFontData::ReadCurveRecordAt(
+    std::uint64_t offset) const {
     if (offset >= fileSize) return std::nullopt;
     // Most glyphs fit the first window; a longer record doubles it up to the
     // end of the file, so a hostile count costs at most the file's length.

@@ -20,7 +20,7 @@ std::optional<std::uint64_t> CurveRecordLength(const ByteReader& file, std::uint
     return at - offset;
 }
 
-std::optional<Glyph> ReadCurveRecord(const ByteReader& file, std::uint64_t offset) {
+std::optional<Glyph> ReadCurveRecordAsStored(const ByteReader& file, std::uint64_t offset) {
     // Checking the whole length first bounds the allocations by the file's size.
     const auto length = CurveRecordLength(file, offset);
     if (!length) return std::nullopt;
@@ -37,10 +37,15 @@ std::optional<Glyph> ReadCurveRecord(const ByteReader& file, std::uint64_t offse
         for (Point& point : curve.points) {
             point.x = *record->F32(at);
             point.y = *record->F32(at + 4);
-            if (!std::isfinite(point.x) || !std::isfinite(point.y)) return std::nullopt;
             at += kPointSize;
         }
     }
+    return glyph;
+}
+
+std::optional<Glyph> ReadCurveRecord(const ByteReader& file, std::uint64_t offset) {
+    auto glyph = ReadCurveRecordAsStored(file, offset);
+    if (glyph && !IsStorable(*glyph)) return std::nullopt;  // counts fit: only finiteness left
     return glyph;
 }
 

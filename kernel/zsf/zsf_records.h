@@ -39,6 +39,9 @@ std::optional<std::uint64_t> CurveRecordLength(const ByteReader& file, std::uint
 // The glyph of the curve record at offset; nullopt when the record does not lie
 // whole inside file or holds a coordinate that is not a finite number.
 std::optional<Glyph> ReadCurveRecord(const ByteReader& file, std::uint64_t offset);
+// The same with every coordinate as stored, finite or not, for tools that
+// report where a damaged record's bad values lie.
+std::optional<Glyph> ReadCurveRecordAsStored(const ByteReader& file, std::uint64_t offset);
 
 // 34 + 6 x nKernCount, when the record and all its pairs lie inside file.
 std::optional<std::uint64_t> SizeRecordLength(const ByteReader& file, std::uint64_t offset);

@@ -14,14 +14,10 @@ namespace {
 
 class HelpDefaultsTest : public HelpModuleTest {
   protected:
-    std::vector<TextEvent> OpenAndClose() {
+    // Notes afresh which keys one opening asks for.
+    static std::vector<TextEvent> OpenAndClose() {
         g_keysAsked.clear();
-        CScriptedUser user;
-        user.Click(IDOK);
-        RecordingHelp help(nullptr);
-        EXPECT_EQ(help.DoModal(), IDOK);
-        EXPECT_FALSE(user.Failed()) << user.Error();
-        return help.Log();
+        return HelpModuleTest::OpenAndClose();
     }
 };
 

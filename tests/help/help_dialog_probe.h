@@ -9,6 +9,7 @@
 
 #include "framework/dataexchange.h"
 #include "framework/modulestate.h"
+#include "framework/scripted/scripted_user.h"
 #include "help/dlg_help.h"
 #include "help/metrics_help_bitmap.h"
 #include "resources/dialog_templates.h"
@@ -80,6 +81,16 @@ class HelpModuleTest : public ::testing::Test {
         RegisterMetricsHelpBitmap(m_state);
     }
     ~HelpModuleTest() override { AfxSetModuleState(m_previous); }
+
+    // Opens the help dialog with no parent and closes it with OK.
+    static std::vector<TextEvent> OpenAndClose() {
+        CScriptedUser user;
+        user.Click(IDOK);
+        RecordingHelp help(nullptr);
+        EXPECT_EQ(help.DoModal(), IDOK);
+        EXPECT_FALSE(user.Failed()) << user.Error();
+        return help.Log();
+    }
 
     AFX_MODULE_STATE m_state{u"help_test"};
     AFX_MODULE_STATE* m_previous;

@@ -41,16 +41,6 @@ const char* const kHelpLineKeys[] = {"HELP_DESCENTRATIO", "HELP_CHARWIDTH", "HEL
 class HelpDialogTest : public HelpModuleTest {
   protected:
     ~HelpDialogTest() override { HostSettings::SetLanguage(HostSettings::kDefaultLanguage); }
-
-    // Opens the help dialog with no parent and closes it with OK.
-    std::vector<TextEvent> OpenAndClose() {
-        CScriptedUser user;
-        user.Click(IDOK);
-        RecordingHelp help(nullptr);
-        EXPECT_EQ(help.DoModal(), IDOK);
-        EXPECT_FALSE(user.Failed()) << user.Error();
-        return help.Log();
-    }
 };
 
 TEST_F(HelpDialogTest, TextsAreSetOnceEachInOrderWithTheHelpTextLast) {

@@ -23,7 +23,7 @@ Bytes Pattern(std::size_t size, std::uint8_t seed) {
 }
 
 mode_t ModeOf(const std::string& path) {
-    struct stat st{};
+    struct stat st {};
     stat(path.c_str(), &st);
     return st.st_mode & 07777;
 }
@@ -74,7 +74,7 @@ TEST(SafeReplaceFile, SymbolicLinkStaysALinkAndItsTargetGetsTheContent) {
     const std::string target = dir.Path("fonts/real.zsf");
     WriteBytes(target, Pattern(100, 4));
     chmod(target.c_str(), 0604);
-    fs::create_symlink("fonts/real.zsf", dir.Dir() / "link1.zsf");  // relative
+    fs::create_symlink("fonts/real.zsf", dir.Dir() / "link1.zsf");       // relative
     fs::create_symlink(dir.Path("link1.zsf"), dir.Dir() / "link2.zsf");  // absolute, a chain
 
     const FileResult result = SafeReplaceFile(dir.Path("link2.zsf"), Pattern(200, 5));
@@ -128,8 +128,10 @@ TEST(SafeReplaceFile, TemporaryNamesAreRecognisable) {
         const char* name;
         bool temp;
     };
-    const Case cases[] = {{".font.zsf.zyrsave-Ab12Cd", true}, {"font.zsf", false},
-                          {".font.zsf", false},               {"font.zsf.zyrsave-Ab12Cd", false},
+    const Case cases[] = {{".font.zsf.zyrsave-Ab12Cd", true},
+                          {"font.zsf", false},
+                          {".font.zsf", false},
+                          {"font.zsf.zyrsave-Ab12Cd", false},
                           {".zyrsave-Ab12Cd", false}};
     for (const Case& c : cases) EXPECT_EQ(IsSafeFileTempName(c.name), c.temp) << c.name;
 }
@@ -207,6 +209,9 @@ TEST(SafeReplaceFile, ReadFileContentReportsItsFailures) {
     EXPECT_EQ(content, Pattern(70000, 3));
     EXPECT_EQ(ReadFileContent(dir.Path("missing"), content).error, ENOENT);
     EXPECT_EQ(ReadFileContent(dir.Path("."), content).error, EISDIR);
+    // A FIFO with no writer would block an ordinary open for ever.
+    ASSERT_EQ(mkfifo(dir.Path("fifo").c_str(), 0600), 0);
+    EXPECT_EQ(ReadFileContent(dir.Path("fifo"), content).error, EINVAL);
 }
 
 // Kill points: the replacement is stopped by SIGKILL at each of its write,

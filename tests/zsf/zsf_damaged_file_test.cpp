@@ -3,6 +3,7 @@
 // bounds (the asan preset runs this table under AddressSanitizer), and a
 // store into a damaged file is refused with the file left byte-identical.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <functional>
 #include <limits>
@@ -54,16 +55,22 @@ const std::vector<Case>& Cases() {
         {"blank instead of NUL after the magic", [](Fixture& x) { x.f.bytes[15] = ' '; }, kRefused},
         {"nCharCount 65537", [](Fixture& x) { PutU32(x.f.bytes, 174, 65537); }, kRefused},
         {"nCharCount 0xFFFFFFFF", [](Fixture& x) { PutU32(x.f.bytes, 174, 0xFFFFFFFF); }, kRefused},
-        {"nCharCount beyond the tables",
-         [](Fixture& x) { PutU32(x.f.bytes, 174, 60000); }, kRefused},
-        {"curve table past the end",
-         [](Fixture& x) { PutU32(x.f.bytes, 178, static_cast<std::uint32_t>(x.f.bytes.size() - 8)); },
+        {"nCharCount beyond the tables", [](Fixture& x) { PutU32(x.f.bytes, 174, 60000); },
          kRefused},
-        {"size table at 0xFFFFFFFF", [](Fixture& x) { PutU32(x.f.bytes, 198, 0xFFFFFFFF); }, kRefused},
-        {"curve table inside the header", [](Fixture& x) { PutU32(x.f.bytes, 178, 100); }, kRefused},
+        {"curve table past the end",
+         [](Fixture& x) {
+             PutU32(x.f.bytes, 178, static_cast<std::uint32_t>(x.f.bytes.size() - 8));
+         },
+         kRefused},
+        {"size table at 0xFFFFFFFF", [](Fixture& x) { PutU32(x.f.bytes, 198, 0xFFFFFFFF); },
+         kRefused},
+        {"curve table inside the header", [](Fixture& x) { PutU32(x.f.bytes, 178, 100); },
+         kRefused},
         {"size table at 0 with entries", [](Fixture& x) { PutU32(x.f.bytes, 198, 0); }, kRefused},
-        {"tables overlap each other", [](Fixture& x) { PutU32(x.f.bytes, 198, 282 + 4); }, kRefused},
-        {"curve entry 0xFFFFFFFF", [](Fixture& x) { x.f.SetCurveEntry(1, 0xFFFFFFFF); },
+        {"tables overlap each other", [](Fixture& x) { PutU32(x.f.bytes, 198, 282 + 4); },
+         kRefused},
+        {"curve entry 0xFFFFFFFF",
+         [](Fixture& x) { x.f.SetCurveEntry(1, 0xFFFFFFFF); },
          {true, false, true, true, true, false}},
         {"curve entry at the end of the file",
          [](Fixture& x) { x.f.SetCurveEntry(1, static_cast<std::uint32_t>(x.f.bytes.size())); },
@@ -71,7 +78,8 @@ const std::vector<Case>& Cases() {
         {"point count runs past the end",
          [](Fixture& x) { PutU16(x.f.bytes, x.curve2 + 2 + 1, 0xFFFF); },
          {true, true, false, true, true, false}},
-        {"curve count runs past the end", [](Fixture& x) { PutU16(x.f.bytes, x.curve2, 0xFFFF); },
+        {"curve count runs past the end",
+         [](Fixture& x) { PutU16(x.f.bytes, x.curve2, 0xFFFF); },
          {true, true, false, true, true, false}},
         {"point count read as signed would be negative",
          [](Fixture& x) { PutU16(x.f.bytes, x.curve1 + 2 + 1, 0x8002); },
@@ -79,16 +87,19 @@ const std::vector<Case>& Cases() {
         {"size record past the end",
          [](Fixture& x) { x.f.SetSizeEntry(2, static_cast<std::uint32_t>(x.f.bytes.size() - 10)); },
          {true, true, true, true, false, false}},
-        {"kerning pairs past the end", [](Fixture& x) { PutU16(x.f.bytes, x.size2 + 24, 1000); },
+        {"kerning pairs past the end",
+         [](Fixture& x) { PutU16(x.f.bytes, x.size2 + 24, 1000); },
          {true, true, true, true, true, false}},
         {"file cut inside the last record",
          [](Fixture& x) { DropLast(x.f.bytes, 3); },
          {true, true, true, true, true, false}},
         // Values that are no number make a record unreadable, not the file:
         // a store copies such a record as it is.
-        {"NaN coordinate", [](Fixture& x) { PutF32(x.f.bytes, x.curve1 + 2 + 3, kNaN); },
+        {"NaN coordinate",
+         [](Fixture& x) { PutF32(x.f.bytes, x.curve1 + 2 + 3, kNaN); },
          {true, false, true, true, true, true}},
-        {"NaN bearing", [](Fixture& x) { PutF32(x.f.bytes, x.size1 + 16, kNaN); },
+        {"NaN bearing",
+         [](Fixture& x) { PutF32(x.f.bytes, x.size1 + 16, kNaN); },
          {true, true, true, false, true, true}},
         {"record inside a table",
          [](Fixture& x) { x.f.SetCurveEntry(3, x.f.CurveTablePos()); },
@@ -96,7 +107,8 @@ const std::vector<Case>& Cases() {
         {"records overlap part-way",
          [](Fixture& x) { x.f.SetSizeEntry(3, x.size1 + 6); },
          {true, true, true, true, true, false}},
-        {"curve and size entry name the same bytes", [](Fixture& x) { x.f.SetSizeEntry(1, x.curve1); },
+        {"curve and size entry name the same bytes",
+         [](Fixture& x) { x.f.SetSizeEntry(1, x.curve1); },
          {true, true, true, true, true, false}},
         {"two codes point at one record",
          [](Fixture& x) {
@@ -104,8 +116,8 @@ const std::vector<Case>& Cases() {
              x.f.SetSizeEntry(3, x.size1);
          },
          kSound},
-        {"bytes after the last record", [](Fixture& x) { x.f.bytes.resize(x.f.bytes.size() + 99, 7); },
-         kSound},
+        {"bytes after the last record",
+         [](Fixture& x) { x.f.bytes.resize(x.f.bytes.size() + 99, 7); }, kSound},
         {"new file: no tables, nSizeTablePos 0",
          [](Fixture& x) {
              x.f.bytes.resize(282);
@@ -215,11 +227,13 @@ TEST(DamagedFile, LongValidCountsAreReadAsUnsigned) {
     EXPECT_EQ(curves[0].points.back().first, 39999.0f);
 }
 
-TEST(DamagedFile, FolderAndMissingFileAreNotRead) {
+TEST(DamagedFile, FolderFifoAndMissingFileAreNotRead) {
     TempDir dir;
+    ASSERT_EQ(mkfifo(dir.Path("fifo.zsf").c_str(), 0600), 0);
     CZsfFont font;
     EXPECT_FALSE(font.ReadZsfFile(CString::FromUtf8(dir.Path("missing.zsf"))));
     EXPECT_FALSE(font.ReadZsfFile(CString::FromUtf8(dir.Path("."))));
+    EXPECT_FALSE(font.ReadZsfFile(CString::FromUtf8(dir.Path("fifo.zsf"))));  // must not block
     EXPECT_EQ(font.m_pFontHead, nullptr);
     EXPECT_EQ(font.LoadChar('A'), nullptr);
 }

@@ -1,0 +1,18 @@
+#include "fontfile/font_write_failure.h"
+
+#include "host/qglobal.h"
+
+CString FailedWriteText(const CString& reason) {
+    CString text = QGlobal::gf_Str("ZYRFONT_WRITEFAILED", u"The font file could not be written:");
+    if (!reason.IsEmpty()) text += CString(u"\n") + reason;
+    return text;
+}
+
+CString FailedWriteText(const FileResult& result) {
+    const CString reason = CString::FromUtf8(result.Describe());
+    if (result.failedStep != FileResult::Step::SyncFolder) return FailedWriteText(reason);
+    return QGlobal::gf_Str("ZYRFONT_NOTFLUSHED",
+                           u"The font file was written, but it may not have reached the disk "
+                           u"yet:") +
+           CString(u"\n") + reason;
+}

@@ -1,0 +1,80 @@
+#include "kerning/dlg_kern.h"
+
+#include <array>
+
+#include "fontfile/cell_metrics.h"
+#include "fontfile/font_head.h"
+#include "framework/cfile.h"
+#include "framework/dataexchange.h"
+#include "host/qglobal.h"
+#include "host/t3_entity.h"
+#include "resources/resource.h"
+
+BEGIN_MESSAGE_MAP(CDlgKern, CDialog)
+ON_BN_CLICKED(7047, OnSaveKerning)
+ON_EN_CHANGE(7046, OnChangeKerning)
+ON_EN_CHANGE(7002, OnChangeTwoChars)
+ON_NOTIFY(UDN_DELTAPOS, 7017, OnDeltaposKerning)
+END_MESSAGE_MAP()
+
+CDlgKern::CDlgKern(CWnd* parent) : CDialog(IDD_KERNING, parent) {}
+
+CDlgKern::~CDlgKern() {
+    if (m_pEntFirst) {
+        T3_SafeDestroyEnt(m_pEntFirst);
+        m_pEntFirst = nullptr;
+    }
+    if (m_pEntSecond) {
+        T3_SafeDestroyEnt(m_pEntSecond);
+        m_pEntSecond = nullptr;
+    }
+}
+
+void CDlgKern::DoDataExchange(CDataExchange* pDX) {
+    CDialog::DoDataExchange(pDX);
+    DDX_Text(pDX, 7046, m_fKerning);
+    DDX_Text(pDX, 7002, m_strTwoChars);
+    DDX_Control(pDX, 7012, m_wndShowFont);
+}
+
+BOOL CDlgKern::OnInitDialog() {
+    CDialog::OnInitDialog();
+
+    SetDlgItemText(7004, QGlobal::gf_Str("INPUT2CHAR", u"Input two Character:"));
+    SetDlgItemText(IDOK, QGlobal::gf_Str("IDOK", u"&OK"));
+    SetDlgItemText(IDCANCEL, QGlobal::gf_Str("IDCANCEL", u"Cancel"));
+    SetWindowText(QGlobal::gf_Str("CHARKERNING", u"Char kerning"));
+    SetDlgItemText(7049, QGlobal::gf_Str("CHARKERNING", u"Char kerning"));
+    SetDlgItemText(7047, QGlobal::gf_Str("SAVEKERNING", u"Save Kerning to file"));
+
+    // The double-byte cell, whatever the characters: its height sets the
+    // ascent and descent of every pair. The file stays open (and denied to
+    // other readers) until the dialog has fitted its preview.
+    CFile file;
+    if (file.Open(m_strFileName, CFile::modeRead | CFile::shareDenyRead | CFile::typeBinary)) {
+        std::array<std::uint8_t, kFontHeadSize> bytes{};
+        file.Seek(0, CFile::begin);
+        if (file.Read(bytes.data(), kFontHeadSize) == kFontHeadSize) {
+            const CellMetrics cell = CellMetricsFor(FontHeadFromBytes(bytes), 256);
+            m_wndShowFont.m_fCharWidth = cell.fCharWidth;
+            m_wndShowFont.m_fAscent = cell.fAscent;
+            m_wndShowFont.m_fDescent = cell.fDescent;
+        }
+    }
+
+    m_wndShowFont.CEntShowWnd::OnCreateWnd(&m_wndShowFont, 1);
+    m_wndShowFont.SetOwner(this);
+    m_wndShowFont.SetEntMgr(nullptr);
+    m_wndShowFont.ShowRuler(0);
+    // Centred on x = 0, the joint of the two characters; never fitted again.
+    m_wndShowFont.FitView();
+    return TRUE;
+}
+
+void CDlgKern::OnOK() {
+    CDialog::OnOK();
+}
+
+void CDlgKern::RepaintPreview() {
+    ::InvalidateRect(m_wndShowFont.GetSafeHwnd(), nullptr, TRUE);
+}

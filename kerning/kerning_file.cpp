@@ -1,0 +1,85 @@
+#include "kerning/kerning_file.h"
+
+#include <algorithm>
+#include <memory>
+#include <new>
+
+#include "framework/cfile.h"
+#include "kerning/kerning_rebuild.h"
+
+namespace {
+
+constexpr UINT kOpenMode = CFile::modeReadWrite | CFile::shareDenyRead | CFile::typeBinary;
+constexpr ULONGLONG kReadChunk = 1u << 30;
+
+// The whole file into a buffer that is not zeroed first: every byte of it is
+// read over.
+bool ReadWhole(CFile& file, FileContent& content, ULONGLONG length) {
+    if (file.Seek(0, CFile::begin) != 0) return false;
+    try {
+        content.data = std::make_unique_for_overwrite<std::uint8_t[]>(length);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    content.size = length;
+    ULONGLONG done = 0;
+    while (done < length) {
+        const UINT want = static_cast<UINT>(std::min(length - done, kReadChunk));
+        const UINT got = file.Read(content.data.get() + done, want);
+        if (got == 0) return false;
+        done += got;
+    }
+    return true;
+}
+
+KerningSaveOutcome OutcomeOf(KerningRebuildStatus status) {
+    switch (status) {
+        case KerningRebuildStatus::Rebuilt:
+            return KerningSaveOutcome::Stored;
+        case KerningRebuildStatus::NoTableEntry:
+            return KerningSaveOutcome::NoTableEntry;
+        case KerningRebuildStatus::NotFontFile:
+            return KerningSaveOutcome::NotFontFile;
+        case KerningRebuildStatus::Damaged:
+            return KerningSaveOutcome::Damaged;
+        case KerningRebuildStatus::TooLarge:
+            return KerningSaveOutcome::TooLarge;
+        case KerningRebuildStatus::PairsFull:
+            return KerningSaveOutcome::PairsFull;
+    }
+    return KerningSaveOutcome::Damaged;
+}
+
+}  // namespace
+
+KerningSaveResult SaveKerningToFile(const CString& path, std::uint16_t first, std::uint16_t second,
+                                    float kerning) {
+    KerningSaveResult result;
+    // Held open until the new file is in place, so that nobody who honours the
+    // share mode reads it half-way.
+    CFile file;
+    if (!file.Open(path, kOpenMode)) return result;
+
+    const ULONGLONG length = file.GetLength();
+    if (length == 0) {
+        result.outcome = KerningSaveOutcome::EmptyFile;
+        return result;
+    }
+    FileContent old;
+    if (!ReadWhole(file, old, length)) {
+        result.outcome = KerningSaveOutcome::ReadFailed;
+        return result;
+    }
+
+    const KerningRebuild rebuild = RebuildWithKerning(old.Span(), first, second, kerning);
+    result.outcome = OutcomeOf(rebuild.status);
+    if (rebuild.status != KerningRebuildStatus::Rebuilt) return result;
+
+    result.write = SafeReplaceFile(path.ToUtf8(), rebuild.Pieces());
+    if (result.write.failedStep == FileResult::Step::SyncFolder)
+        result.outcome = KerningSaveOutcome::NotFlushed;
+    else if (!result.write)
+        result.outcome = KerningSaveOutcome::WriteFailed;
+    result.pairStored = result.outcome != KerningSaveOutcome::WriteFailed && rebuild.pairStored;
+    return result;
+}

@@ -1,0 +1,66 @@
+#pragma once
+// Storing a kerning pair rebuilds the whole font file from its bytes: the
+// header with the tables moved right behind it, both offset tables, then for
+// each code in increasing order its curve record and its size record with the
+// pairs, without gaps. Every byte is carried over except the right-hand
+// character's size record, in which each pair naming the left-hand character
+// takes the new value, or, when none does, one pair is added behind the others
+// and the count grows by one. A new content shorter than the old file is
+// followed by the old file's remaining bytes, as a rewrite in place would
+// leave them.
+//
+// The old bytes are untrusted: every range is checked before it is read, and a
+// file that cannot be rebuilt soundly is refused with nothing built. Codes
+// that name the very same record keep naming one copy of it (the right-hand
+// character's changed size record excepted, which becomes its own), so the new
+// content is never longer than the old file plus one pair.
+#include <cstdint>
+#include <span>
+#include <vector>
+
+enum class KerningRebuildStatus {
+    Rebuilt,       // the content holds the new file
+    NoTableEntry,  // the right-hand code is not below nCharCount: nothing to write
+    NotFontFile,   // no header with the magic, or a version 1.0 file
+    Damaged,       // a table, count or record reaches beyond the bytes, or records
+                   // share bytes with each other, a table or the header
+    TooLarge,      // the new file would place a record beyond a 32-bit offset
+    PairsFull,     // the right-hand character holds 65535 pairs, none for the left-hand one
+};
+
+class KerningRebuild {
+  public:
+    KerningRebuild() = default;
+    KerningRebuild(KerningRebuild&&) = default;
+    KerningRebuild& operator=(KerningRebuild&&) = default;
+    KerningRebuild(const KerningRebuild&) = delete;
+    KerningRebuild& operator=(const KerningRebuild&) = delete;
+
+    KerningRebuildStatus status = KerningRebuildStatus::NoTableEntry;
+    // False when the right-hand character has no size record: the file is
+    // rebuilt all the same, but holds no pair for it.
+    bool pairStored = false;
+
+    // The new content, piece after piece: views into the old bytes (which must
+    // outlive them) and into buffers of this object. Empty unless Rebuilt.
+    const std::vector<std::span<const std::uint8_t>>& Pieces() const { return m_pieces; }
+    std::uint64_t Size() const;
+    // The pieces joined into one buffer.
+    std::vector<std::uint8_t> Bytes() const;
+
+  private:
+    friend class KerningRebuilder;
+    // fromOld: the piece is a view into the old file's bytes.
+    void Append(std::span<const std::uint8_t> piece, bool fromOld);
+
+    std::vector<std::uint8_t> m_head;
+    std::vector<std::uint8_t> m_tables;
+    std::vector<std::uint8_t> m_secondSizeRecord;
+    std::vector<std::span<const std::uint8_t>> m_pieces;
+    bool m_lastFromOld = false;
+};
+
+// The file `old` rebuilt with kerning stored for the pair (first, second), both
+// character codes as the font file keys them.
+KerningRebuild RebuildWithKerning(std::span<const std::uint8_t> old, std::uint16_t first,
+                                  std::uint16_t second, float kerning);

@@ -1,0 +1,246 @@
+// Save Char: the glyph under edit stored as the preview places it, read back
+// with the font reader; a missing file created first; files that cannot take
+// a glyph; characters that have no code of their own.
+#include "host/t3_entity.h"
+#include "tests/workflows/workflow_session.h"
+
+namespace {
+
+using SavingChar = WorkflowSession;
+
+using Points = std::vector<std::pair<float, float>>;
+
+struct Placement {
+    const char16_t *offsetY, *scaleX, *scaleY, *left, *right;
+};
+void TypePlacement(CScriptedUser& user, const Placement& p) {
+    user.Type(7014, p.offsetY).Type(7015, p.scaleX).Type(7016, p.scaleY);
+    user.Type(7032, p.left).Type(7033, p.right);
+}
+
+TEST_F(SavingChar, GlyphIsStoredAsThePreviewPlacesIt) {
+    PutFont("sample.zsf", SampleFont().bytes);
+    DrawUnitSquare();
+    CScriptedUser user;
+    user.Type(7000, WideFontPath("sample.zsf"));
+    TypePlacement(user, {u"1", u"2", u"1", u"3", u"0.5"});
+    // Typed last: only the click's exchange brings the character in.
+    user.Type(7002, u"A").Click(7031);
+    user.Click(IDCANCEL);
+    RunEditor(user);
+    EXPECT_TRUE(user.MessageBoxes().empty()) << "a save shows no confirmation";
+
+    const StoredChar stored = ReadStoredChar(FontPath("sample.zsf"), u'A', 65);
+    ASSERT_TRUE(stored.read);
+    ASSERT_TRUE(stored.curves);
+    EXPECT_EQ(PointsOf(*stored.curves), (Points{{3, 1}, {3, 2}, {5, 1}, {5, 2}}))
+        << "(0, 0) at (3, 1) and (1, 1) at (5, 2)";
+    EXPECT_EQ(stored.bearings, std::make_pair(3.0f, 0.5f));
+}
+
+TEST_F(SavingChar, DoubleByteCharacterIsStoredUnderItsCode) {
+    PutFont("sample.zsf", SampleFont().bytes);
+    DrawUnitSquare();
+    CScriptedUser user;
+    user.Type(7000, WideFontPath("sample.zsf")).Type(7002, u"中").Click(7031);
+    user.Click(IDCANCEL);
+    RunEditor(user);
+    const Bytes file = FontFile("sample.zsf");
+    EXPECT_GT(GetU32(file, 174), kCodeOfZhong) << "the tables grew to the code";
+    const StoredChar stored = ReadStoredChar(FontPath("sample.zsf"), u'中', kCodeOfZhong);
+    ASSERT_TRUE(stored.curves);
+    EXPECT_EQ(PointsOf(*stored.curves), (Points{{0, 0}, {0, 1}, {1, 0}, {1, 1}}));
+    EXPECT_EQ(stored.bearings, std::make_pair(0.0f, 0.0f));
+}
+
+TEST_F(SavingChar, MissingFileIsCreatedAfterTheQuestionAndTakesTheGlyph) {
+    DrawUnitSquare();
+    CScriptedUser user;
+    user.Type(7000, WideFontPath("new.zsf")).Type(7002, u"B").Type(7032, u"1");
+    user.Click(7031).Answer(IDYES);
+    user.Type(7011, u"24").Click(IDOK);  // the new font's properties
+    user.Checkpoint([](CDialog& dialog) {
+        CAddZSFont& editor = EditorOf(dialog);
+        EXPECT_EQ(+editor.m_FontHead.fDoubleWidth, 24.0f) << "the new header is the copy";
+        EXPECT_FALSE(editor.GetDlgItem(7021)->IsWindowEnabled()) << "buttons untouched";
+        EXPECT_EQ(CellOf(editor.m_wndShowFont), (Cell{10, 10, 0})) << "preview untouched";
+    });
+    user.Click(IDCANCEL);
+    RunEditor(user);
+
+    ASSERT_EQ(user.MessageBoxes().size(), 1u);
+    EXPECT_EQ(user.MessageBoxes()[0].text, u"File does not exist, Create New one?");
+    EXPECT_EQ(user.MessageBoxes()[0].type, 0x24u);
+    const Bytes file = FontFile("new.zsf");
+    EXPECT_EQ(GetF32(file, 158), 24.0f);
+    EXPECT_EQ(GetF32(file, 166), 12.0f) << "half of Font Width on leaving it";
+    const StoredChar stored = ReadStoredChar(FontPath("new.zsf"), u'B', 66);
+    ASSERT_TRUE(stored.curves);
+    EXPECT_EQ(PointsOf(*stored.curves), (Points{{1, 0}, {1, 1}, {2, 0}, {2, 1}}));
+    EXPECT_EQ(stored.bearings, std::make_pair(1.0f, 0.0f));
+}
+
+TEST_F(SavingChar, DecliningTheNewFileStoresNothing) {
+    DrawUnitSquare();
+    const struct {
+        const char* name;
+        std::function<void(CScriptedUser&)> decline;
+    } cases[] = {{"No", [](CScriptedUser& u) { u.Answer(IDNO); }},
+                 {"Cancel", [](CScriptedUser& u) { u.Answer(IDYES).Click(IDCANCEL); }}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CScriptedUser user;
+        user.Type(7000, WideFontPath("new.zsf")).Type(7002, u"B").Click(7031);
+        c.decline(user);
+        user.Click(IDCANCEL);
+        RunEditor(user);
+        EXPECT_EQ(user.MessageBoxes().size(), 1u) << "the question only";
+        EXPECT_TRUE(FontFolderEntries().empty());
+    }
+}
+
+TEST_F(SavingChar, SavingTwiceReplacesTheGlyphAndBearingsAndKeepsOtherCharacters) {
+    FontBytes font = SampleFont();
+    font.AddCurves(90, {{0, {{0, 0}, {9, 9}}}});
+    font.AddSize(90, 0.25f, 0.75f, {{65, -1.5f}});
+    PutFont("sample.zsf", font.bytes);
+    DrawUnitSquare();
+    CScriptedUser user;
+    user.Type(7000, WideFontPath("sample.zsf")).Type(7002, u"A");
+    TypePlacement(user, {u"1", u"2", u"1", u"3", u"0.5"});
+    user.Click(7031);
+    TypePlacement(user, {u"0", u"1", u"3", u"1", u"2"});
+    user.Click(7031);
+    user.Click(IDCANCEL);
+    RunEditor(user);
+
+    const StoredChar a = ReadStoredChar(FontPath("sample.zsf"), u'A', 65);
+    ASSERT_TRUE(a.curves);
+    EXPECT_EQ(PointsOf(*a.curves), (Points{{1, 0}, {1, 3}, {2, 0}, {2, 3}}));
+    EXPECT_EQ(a.bearings, std::make_pair(1.0f, 2.0f));
+    const StoredChar z = ReadStoredChar(FontPath("sample.zsf"), u'Z', 90);
+    ASSERT_TRUE(z.curves);
+    EXPECT_EQ(PointsOf(*z.curves), (Points{{0, 0}, {9, 9}}));
+    EXPECT_EQ(z.bearings, std::make_pair(0.25f, 0.75f));
+}
+
+TEST_F(SavingChar, GlyphUnderEditIsUnchangedByASave) {
+    PutFont("sample.zsf", SampleFont().bytes);
+    DrawUnitSquare();
+    std::vector<TestCurve> captured;
+    long liveBefore = 0;
+    Bytes afterFirst;
+    CScriptedUser user;
+    user.Type(7000, WideFontPath("sample.zsf")).Type(7002, u"A");
+    TypePlacement(user, {u"1", u"2", u"0.5", u"3", u"0.5"});
+    user.Checkpoint([&](CDialog& dialog) {
+        captured = CurvesOf(EditorOf(dialog).m_pEntChar);
+        liveBefore = T3Entity::LiveCount();
+    });
+    user.Click(7031);
+    user.Checkpoint([&](CDialog& dialog) {
+        CAddZSFont& editor = EditorOf(dialog);
+        EXPECT_TRUE(SameCurves(CurvesOf(editor.m_pEntChar), captured));
+        EXPECT_EQ(editor.m_wndShowFont.m_pEntChar, editor.m_pEntChar);
+        EXPECT_EQ(T3Entity::LiveCount(), liveBefore) << "the stored copy was freed";
+        EXPECT_EQ(editor.GetDlgItemTextW(7015), u"2");
+        afterFirst = FontFile("sample.zsf");
+    });
+    user.Click(7031);
+    user.Click(IDCANCEL);
+    RunEditor(user);
+    EXPECT_EQ(FontFile("sample.zsf"), afterFirst) << "the same glyph stored again";
+}
+
+TEST_F(SavingChar, FilesThatCannotTakeTheGlyphStayAsTheyWere) {
+    FontBytes damaged = SampleFont();
+    PutU32(damaged.bytes, 178, 0xFFFFFFF0u);  // curve table far past the end
+    const struct {
+        const char* name;
+        Bytes bytes;
+        const char16_t* message;  // null: none
+    } cases[] = {
+        {"notes.txt", Bytes(400, 'x'), u"Error open file"},
+        {"damaged.zsf", damaged.bytes, u"Error open file"},
+        {"v768.zsf", SampleFont(128, 768).bytes, nullptr},
+        {"v1.zsf", Version1Font(128, {}), nullptr},
+    };
+    DrawUnitSquare();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PutFont(c.name, c.bytes);
+        CScriptedUser user;
+        user.Type(7000, WideFontPath(c.name)).Type(7002, u"A").Click(7031);
+        if (c.message) user.Answer(IDOK);
+        user.Click(IDCANCEL);
+        RunEditor(user);
+        EXPECT_EQ(FontFile(c.name), c.bytes);
+        ASSERT_EQ(user.MessageBoxes().size(), c.message ? 1u : 0u);
+        if (c.message) {
+            EXPECT_EQ(user.MessageBoxes()[0].text, c.message);
+            EXPECT_EQ(user.MessageBoxes()[0].type, 0u);
+        }
+    }
+}
+
+TEST_F(SavingChar, NothingHappensWithoutAFileACharacterOrAGlyph) {
+    PutFont("sample.zsf", SampleFont().bytes);
+    const struct {
+        const char* name;
+        bool glyph;
+        const char16_t* file;
+        const char16_t* character;
+    } cases[] = {{"no glyph", false, u"sample.zsf", u"A"},
+                 {"no character", true, u"missing.zsf", u""},
+                 {"no file", true, u"", u"A"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Drawing().Clear();
+        if (c.glyph) DrawUnitSquare();
+        CScriptedUser user;
+        const CString file = *c.file ? WideFontPath(CString(c.file).ToUtf8()) : CString();
+        user.Type(7000, file).Type(7002, c.character).Click(7031);
+        user.Click(IDCANCEL);
+        RunEditor(user);
+        EXPECT_TRUE(user.MessageBoxes().empty());
+        EXPECT_EQ(FontFile("sample.zsf"), SampleFont().bytes);
+        EXPECT_EQ(FontFolderEntries(), std::vector<std::string>{"sample.zsf"});
+    }
+}
+
+// A character without a form in the host's code page has no code of its own
+// (the conversion gives 0): it is not stored, and the user is told why.
+TEST_F(SavingChar, CharacterWithoutACodeOfItsOwnIsNotStored) {
+    PutFont("sample.zsf", SampleFont().bytes);
+    DrawUnitSquare();
+    const struct {
+        const char* language;
+        const char16_t* message;
+    } languages[] = {
+        {"en",
+         u"This character has no form in the system's code page, so it cannot be stored in "
+         u"the font file."},
+        {"zh_CN", u"该字符在系统代码页中没有对应的编码，无法保存到字体文件中。"},
+    };
+    for (const auto& language : languages) {
+        ASSERT_TRUE(HostSettings::SetLanguage(language.language));
+        for (const char16_t* character : {u"😀", u"ก", u"\xFFFF"}) {
+            for (const char* file : {"sample.zsf", "missing.zsf"}) {
+                SCOPED_TRACE(std::string(language.language) + " " + CString(character).ToUtf8() +
+                             " " + file);
+                CScriptedUser user;
+                user.Type(7000, WideFontPath(file)).Type(7002, character).Click(7031);
+                user.Answer(IDOK);
+                user.Click(IDCANCEL);
+                RunEditor(user);
+                ASSERT_EQ(user.MessageBoxes().size(), 1u) << "no question for a missing file";
+                EXPECT_EQ(user.MessageBoxes()[0].text, language.message);
+                EXPECT_EQ(user.MessageBoxes()[0].type, static_cast<UINT>(MB_OK | MB_ICONWARNING));
+                EXPECT_EQ(FontFile("sample.zsf"), SampleFont().bytes);
+                EXPECT_EQ(FontFolderEntries(), std::vector<std::string>{"sample.zsf"});
+            }
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,121 @@
+// The texts of the font-properties dialog and of the workflows' messages as the
+// host's text service gives them: which keys are asked for, in which order, and
+// the English defaults when the host has no text.
+#include <string>
+#include <vector>
+
+#include "framework/dialog.h"
+#include "framework/msgbox.h"
+#include "framework/scripted/scripted_user.h"
+#include "host/qglobal.h"
+#include "tests/plugin/loaded_plugin.h"
+
+namespace {
+
+struct TextService {
+    bool hasTexts = false;           // false: the host has no text for any key
+    std::vector<std::string> asked;  // the keys, in the order asked
+};
+TextService& Service() {
+    static TextService service;
+    return service;
+}
+
+}  // namespace
+
+// This program's host text service; the loaded plug-in binds to it. A host
+// text is the key in angle brackets.
+CString QGlobal::gf_Str(const char* key, const char16_t* def) {
+    Service().asked.push_back(key);
+    return Service().hasTexts ? u"<" + CString::FromUtf8(key) + u">" : CString(def);
+}
+
+namespace {
+
+struct Label {
+    int id;  // 0: the caption
+    const char* key;
+    const char16_t* defaultText;
+};
+
+// In the order CNewZsf sets them.
+const Label kPropertyLabels[] = {
+    {0, "ZYRFONT_PROPERTY", u"Font Property"},
+    {7005, "ZSFFONT_NAME", u"Zsf Font Name"},
+    {7007, "DOUBLEWIDTH", u"Double char Width"},
+    {7008, "DOUBLEHEIGHT", u"Double char Height"},
+    {7009, "SINGLEWIDTH", u"Single char Width"},
+    {7010, "SINGLEHEIGHT", u"Single char Height"},
+    {7050, "CANHATCH", u"Can Hatch"},
+    {7037, "DESCENTRATIO", u"Descent ratio"},
+    {IDOK, "IDOK", u"&OK"},
+    {IDCANCEL, "IDCANCEL", u"Cancel"},
+};
+
+std::vector<std::string> RunEditor(const LoadedPlugin& plugin, CScriptedUser& user) {
+    Service().asked.clear();
+    std::int32_t item = 1;
+    PlugCmdRecord record{20, kUntouchedResult, &item};
+    EXPECT_EQ(plugin.Call(&record), 0);
+    EXPECT_EQ(user.Error(), "");
+    EXPECT_EQ(user.ActionsLeft(), 0u);
+    return Service().asked;
+}
+
+// Save Char into a missing file asks to create it and opens the properties.
+TEST(WorkflowTexts, FontPropertiesAreSetInOrderFromTheHost) {
+    LoadedPlugin plugin;
+    ASSERT_TRUE(plugin.Ready());
+    for (const bool hasTexts : {true, false}) {
+        SCOPED_TRACE(hasTexts ? "host texts" : "no host texts: the defaults");
+        Service().hasTexts = hasTexts;
+        std::size_t askedBeforeProperties = 0;
+        CScriptedUser user;
+        user.Type(7000, u"/nonexistent-folder/new.zsf").Type(7002, u"A").Click(7031);
+        user.Answer(IDYES);
+        user.Checkpoint([&](CDialog& properties) {
+            askedBeforeProperties = Service().asked.size();
+            EXPECT_EQ(properties.GetTemplateId(), 7001u);
+            for (const Label& label : kPropertyLabels) {
+                SCOPED_TRACE(label.key);
+                const CString shown = label.id == 0 ? properties.GetWindowTextW()
+                                                    : properties.GetDlgItemTextW(label.id);
+                EXPECT_EQ(shown, hasTexts ? u"<" + CString::FromUtf8(label.key) + u">"
+                                          : CString(label.defaultText));
+            }
+        });
+        user.Click(IDCANCEL).Click(IDCANCEL);
+        const std::vector<std::string> asked = RunEditor(plugin, user);
+
+        ASSERT_EQ(user.MessageBoxes().size(), 1u);
+        EXPECT_EQ(user.MessageBoxes()[0].text, hasTexts ? CString(u"<ZYRFONT_NEWZSF>")
+                                                        : u"File does not exist, Create New one?");
+        std::vector<std::string> expected;
+        for (const Label& label : kPropertyLabels) expected.push_back(label.key);
+        ASSERT_GE(askedBeforeProperties, expected.size() + 1);
+        EXPECT_EQ(asked[askedBeforeProperties - expected.size() - 1], "ZYRFONT_NEWZSF");
+        EXPECT_EQ(
+            std::vector<std::string>(asked.end() - static_cast<long>(expected.size()), asked.end()),
+            expected);
+    }
+}
+
+TEST(WorkflowTexts, CharacterWithoutACodeIsExplainedInTheHostsLanguage) {
+    LoadedPlugin plugin;
+    ASSERT_TRUE(plugin.Ready());
+    for (const bool hasTexts : {true, false}) {
+        SCOPED_TRACE(hasTexts ? "host texts" : "no host texts: the default");
+        Service().hasTexts = hasTexts;
+        CScriptedUser user;
+        user.Type(7000, u"/nonexistent-folder/new.zsf").Type(7002, u"😀").Click(7031);
+        user.Answer(IDOK).Click(IDCANCEL);
+        RunEditor(plugin, user);
+        ASSERT_EQ(user.MessageBoxes().size(), 1u);
+        EXPECT_EQ(user.MessageBoxes()[0].text,
+                  hasTexts ? CString(u"<ZYRFONT_NOANSICHAR>")
+                           : CString(u"This character has no form in the system's code page, so "
+                                     u"it cannot be stored in the font file."));
+    }
+}
+
+}  // namespace

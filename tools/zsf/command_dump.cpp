@@ -1,0 +1,195 @@
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "tools/zsf/char_codes.h"
+#include "tools/zsf/command_args.h"
+#include "tools/zsf/commands.h"
+#include "tools/zsf/font_source.h"
+#include "tools/zsf/header_text.h"
+#include "tools/zsf/json_writer.h"
+#include "tools/zsf/tool_output.h"
+
+namespace {
+
+constexpr std::string_view kHelp =
+    "Usage: zsf dump FONT [--code N | --char C] [--json]\n"
+    "Shows the header and, for each code that has entries, the glyph's curves (each\n"
+    "with its head byte and points), the extent, the side bearings, the advance and\n"
+    "the kerning pairs in which the character comes second, all exactly as stored.\n"
+    "\n"
+    "  --code N   only code N (decimal, or hexadecimal with 0x)\n"
+    "  --char C   only the code under which the editor stores the character C\n"
+    "  --json     JSON instead of text; numbers read back as the stored floats\n"
+    "\n"
+    "A record that cannot be read shows as damaged; \"zsf check\" names its faults.\n"
+    "The font file is only read.\n"
+    "\n"
+    "Exit status: 0 shown; 1 not a font file, its header or tables are damaged, or\n"
+    "the code asked for has no entry; 2 wrong usage, or FONT cannot be read.\n";
+
+constexpr KnownOption kOptions[] = {{"--code", true}, {"--char", true}, {"--json", false}};
+
+struct CharData {
+    std::uint16_t code = 0;
+    bool glyphEntry = false, sizeEntry = false;
+    std::optional<zsf::Glyph> glyph;
+    std::optional<CharSizeData> size;
+    std::vector<KerningChar> pairs;
+};
+
+CharData Collect(FontSource& font, std::uint16_t code) {
+    CharData data;
+    data.code = code;
+    data.glyphEntry = font.HasGlyphEntry(code);
+    data.sizeEntry = font.HasSizeEntry(code);
+    data.glyph = font.Glyph(code);
+    data.size = font.Size(code);
+    data.pairs = font.Pairs(code);
+    return data;
+}
+
+std::string Count(std::size_t n, const char* one, const char* many) {
+    return std::to_string(n) + " " + (n == 1 ? one : many);
+}
+
+std::string Point(const zsf::Point& p) {
+    return "(" + FormatFloat(p.x) + ", " + FormatFloat(p.y) + ")";
+}
+
+void WriteCharText(const CharData& c, std::ostream& out) {
+    out << "\ncode " << DescribeCode(c.code) << "\n";
+    if (c.glyph) {
+        GlyphExtent extent;
+        out << "  glyph: " << Count(c.glyph->curves.size(), "curve", "curves");
+        if (ExtentOf(*c.glyph, extent))
+            out << ", extent " << Point({extent.minX, extent.minY}) << " to "
+                << Point({extent.maxX, extent.maxY});
+        out << "\n";
+        for (std::size_t i = 0; i < c.glyph->curves.size(); ++i) {
+            const zsf::Curve& curve = c.glyph->curves[i];
+            out << "    curve " << i << " (head " << +curve.head << ", "
+                << Count(curve.points.size(), "point", "points") << "):";
+            for (const zsf::Point& p : curve.points) out << " " << Point(p);
+            out << "\n";
+        }
+    } else {
+        out << "  glyph: " << (c.glyphEntry ? "damaged, cannot be read" : "none") << "\n";
+    }
+    if (c.size) {
+        out << "  bearings: left " << FormatFloat(c.size->fLeftSide) << ", right "
+            << FormatFloat(c.size->fRightSide) << "\n";
+        out << "  size record: extent " << Point({c.size->fMinX, c.size->fMinY}) << " to "
+            << Point({c.size->fMaxX, c.size->fMaxY}) << ", advance "
+            << FormatFloat(c.size->fAdvance) << "\n";
+        for (const KerningChar& pair : c.pairs)
+            out << "  kerning after code " << DescribeCode(pair.nPrevChar) << ": "
+                << FormatFloat(pair.fKerning) << "\n";
+    } else {
+        out << "  size record: " << (c.sizeEntry ? "damaged, cannot be read" : "none") << "\n";
+    }
+}
+
+void WriteCharJson(const CharData& c, JsonWriter& json) {
+    json.BeginObject();
+    json.Key("code").Integer(c.code);
+    json.Key("glyph");
+    if (c.glyph) {
+        json.BeginObject().Key("curves").BeginArray();
+        for (const zsf::Curve& curve : c.glyph->curves) {
+            json.BeginObject(true).Key("head").Integer(curve.head).Key("points").BeginArray();
+            for (const zsf::Point& p : curve.points)
+                json.BeginArray().Float(p.x).Float(p.y).EndArray();
+            json.EndArray().EndObject();
+        }
+        json.EndArray().EndObject();
+    } else {
+        json.Null();
+    }
+    if (c.glyphEntry && !c.glyph) json.Key("glyphDamaged").Bool(true);
+    json.Key("size");
+    if (c.size) {
+        const CharSizeData& s = *c.size;
+        json.BeginObject();
+        json.Key("leftSide").Float(s.fLeftSide).Key("rightSide").Float(s.fRightSide);
+        json.Key("minX").Float(s.fMinX).Key("minY").Float(s.fMinY);
+        json.Key("maxX").Float(s.fMaxX).Key("maxY").Float(s.fMaxY);
+        json.Key("advance").Float(s.fAdvance);
+        json.Key("kerning").BeginArray();
+        for (const KerningChar& pair : c.pairs)
+            json.BeginObject(true)
+                .Key("prevChar")
+                .Integer(pair.nPrevChar)
+                .Key("kerning")
+                .Float(pair.fKerning)
+                .EndObject();
+        json.EndArray().EndObject();
+    } else {
+        json.Null();
+    }
+    if (c.sizeEntry && !c.size) json.Key("sizeDamaged").Bool(true);
+    json.EndObject();
+}
+
+}  // namespace
+
+int RunDump(CommandArgs args, std::ostream& out, std::ostream& err) {
+    std::string error;
+    const auto parsed = ParseArgs(args, kOptions, error);
+    if (!parsed) return ReportUsage(err, "dump", error);
+    if (parsed->help) {
+        out << kHelp;
+        return kExitOk;
+    }
+    if (parsed->positional.size() != 1) return ReportUsage(err, "dump", "expects one FONT");
+    if (parsed->Has("--code") && parsed->Has("--char"))
+        return ReportUsage(err, "dump", "--code and --char exclude each other");
+    std::optional<std::uint16_t> only;
+    if (const std::string* text = parsed->Value("--code")) {
+        only = ParseCharCode(*text);
+        if (!only)
+            return ReportUsage(err, "dump", "--code " + *text + " is no code from 0 to 65535");
+    }
+    if (const std::string* text = parsed->Value("--char")) {
+        only = CodeOfOneChar(*text, error);
+        if (!only) return ReportUsage(err, "dump", "--char: " + error);
+    }
+    const std::string& path = parsed->positional[0];
+    FontSource font;
+    if (const OpenResult opened = font.Open(path, error); opened != OpenResult::Opened)
+        return ReportError(err, "dump", path + ": " + error, ExitStatusOf(opened));
+
+    std::vector<CharData> chars;
+    if (only) {
+        CharData data = Collect(font, *only);
+        if (!data.glyphEntry && !data.sizeEntry)
+            return ReportError(
+                err, "dump",
+                path + ": code " + DescribeCode(*only) + " has neither a glyph nor a size record",
+                kExitFailed);
+        chars.push_back(std::move(data));
+    } else {
+        for (std::uint32_t code = 0; code < font.CharCount(); ++code) {
+            const auto c = static_cast<std::uint16_t>(code);
+            if (font.HasGlyphEntry(c) || font.HasSizeEntry(c)) chars.push_back(Collect(font, c));
+        }
+    }
+
+    if (parsed->Has("--json")) {
+        JsonWriter json(out);
+        json.BeginObject();
+        json.Key("file").String(path);
+        json.Key("header");
+        WriteHeaderJson(font, json);
+        json.Key("chars").BeginArray();
+        for (const CharData& c : chars) WriteCharJson(c, json);
+        json.EndArray().EndObject();
+        return kExitOk;
+    }
+    out << "file: " << path << "\n";
+    WriteHeaderText(font, out);
+    out << "codes: " << chars.size()
+        << (font.IsVersion1() ? " (version 1.0 content is not read)" : "") << "\n";
+    for (const CharData& c : chars) WriteCharText(c, out);
+    return kExitOk;
+}

@@ -1,0 +1,80 @@
+#include <cstdio>
+#include <string_view>
+
+#include "fontfile/cell_metrics.h"
+#include "tools/zsf/command_args.h"
+#include "tools/zsf/commands.h"
+#include "tools/zsf/font_source.h"
+#include "tools/zsf/header_text.h"
+#include "tools/zsf/tool_output.h"
+
+namespace {
+
+constexpr std::string_view kHelp =
+    "Usage: zsf info FONT\n"
+    "Shows the font's name, version, flags, cell sizes, ratios and default bearings,\n"
+    "and how many codes have entries, glyphs, size records and kerning pairs.\n"
+    "Glyphs or size records that cannot be read are counted apart; \"zsf check\" names\n"
+    "their faults. The font file is only read.\n"
+    "\n"
+    "Exit status: 0 shown; 1 not a font file, or its header or tables are damaged;\n"
+    "2 wrong usage, or FONT cannot be read.\n";
+
+struct Counts {
+    unsigned codes = 0, glyphs = 0, badGlyphs = 0, sizes = 0, badSizes = 0, pairs = 0;
+};
+
+Counts CountRecords(FontSource& font) {
+    Counts counts;
+    for (std::uint32_t code = 0; code < font.CharCount(); ++code) {
+        const auto c = static_cast<std::uint16_t>(code);
+        const bool glyph = font.HasGlyphEntry(c), size = font.HasSizeEntry(c);
+        if (glyph || size) ++counts.codes;
+        if (glyph) ++(font.Glyph(c) ? counts.glyphs : counts.badGlyphs);
+        if (size) {
+            const auto data = font.Size(c);
+            ++(data ? counts.sizes : counts.badSizes);
+            if (data) counts.pairs += data->nKernCount;
+        }
+    }
+    return counts;
+}
+
+std::string WithUnreadable(unsigned count, unsigned bad) {
+    std::string text = std::to_string(count);
+    if (bad > 0) text += " (and " + std::to_string(bad) + " that cannot be read)";
+    return text;
+}
+
+}  // namespace
+
+int RunInfo(CommandArgs args, std::ostream& out, std::ostream& err) {
+    std::string error;
+    const auto parsed = ParseArgs(args, {}, error);
+    if (!parsed) return ReportUsage(err, "info", error);
+    if (parsed->help) {
+        out << kHelp;
+        return kExitOk;
+    }
+    if (parsed->positional.size() != 1) return ReportUsage(err, "info", "expects one FONT");
+    const std::string& path = parsed->positional[0];
+    FontSource font;
+    if (const OpenResult opened = font.Open(path, error); opened != OpenResult::Opened)
+        return ReportError(err, "info", path + ": " + error, ExitStatusOf(opened));
+
+    const FontHead& head = font.Head();
+    out << "file: " << path << " (" << font.FileSize() << " bytes)\n";
+    WriteHeaderText(font, out);
+    if (font.IsVersion1()) {
+        out << "content: version 1.0 layout, not read (the editor upgrades the file when it "
+               "is opened)\n";
+        return kExitOk;
+    }
+    const Counts counts = CountRecords(font);
+    out << "table entries: " << +head.nCharCount << "\n";
+    out << "codes with entries: " << counts.codes << "\n";
+    out << "glyphs: " << WithUnreadable(counts.glyphs, counts.badGlyphs) << "\n";
+    out << "size records: " << WithUnreadable(counts.sizes, counts.badSizes) << "\n";
+    out << "kerning pairs: " << counts.pairs << "\n";
+    return kExitOk;
+}

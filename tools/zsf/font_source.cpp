@@ -1,0 +1,92 @@
+#include "tools/zsf/font_source.h"
+
+#include <algorithm>
+#include <span>
+
+#include "host/qglobal.h"
+#include "kernel/zsf/zsf_font_data.h"
+#include "kernel/zsf/zsf_layout.h"
+#include "tools/zsf/input_file.h"
+#include "tools/zsf/tool_output.h"
+
+int ExitStatusOf(OpenResult result) {
+    switch (result) {
+        case OpenResult::Opened:
+            return kExitOk;
+        case OpenResult::CannotRead:
+            return kExitCannotAccess;
+        case OpenResult::NotAFont:
+            return kExitFailed;
+    }
+    return kExitFailed;
+}
+
+OpenResult FontSource::Open(const std::string& path, std::string& error) {
+    const CString widePath = CString::FromUtf8(path);
+    if (widePath.ToUtf8() != path) {
+        error = "the path is not valid UTF-8";
+        return OpenResult::CannotRead;
+    }
+    if (!IsReadableRegularFile(path, error)) return OpenResult::CannotRead;
+    if (!m_font.ReadZsfFile(widePath)) {
+        error = m_font.GetLastErrorText().ToUtf8();
+        if (error.empty()) error = "the file cannot be read as a font file";
+        // The reader's I/O failures ("cannot open ...", "cannot read ...") are
+        // told apart from a damaged file by their wording only.
+        return error.starts_with("cannot ") ? OpenResult::CannotRead : OpenResult::NotAFont;
+    }
+    m_head = FontHeadFromBytes(
+        std::span<const std::uint8_t, kFontHeadSize>(m_font.m_pFontHead, kFontHeadSize));
+    return OpenResult::Opened;
+}
+
+std::string FontSource::Name() const {
+    const std::string ansi = FontNameOf(m_head);
+    return QGlobal::gf_AnsiToStr(ansi.c_str(), static_cast<int>(ansi.size())).ToUtf8();
+}
+
+// The reader maps typed characters to codes for LoadChar; the tool asks by code,
+// so it looks the records up in the reader's tables itself.
+bool FontSource::HasGlyphEntry(std::uint16_t code) const {
+    return m_font.m_pData && zsf::IsPresentEntry(m_font.m_pData->CurveEntry(code));
+}
+
+bool FontSource::HasSizeEntry(std::uint16_t code) const {
+    return m_font.m_pData && zsf::IsPresentEntry(m_font.m_pData->SizeEntry(code));
+}
+
+std::optional<zsf::Glyph> FontSource::Glyph(std::uint16_t code) {
+    if (!HasGlyphEntry(code)) return std::nullopt;
+    const auto record = m_font.m_pData->ReadCurveRecordAt(m_font.m_pData->CurveEntry(code));
+    if (!record) return std::nullopt;
+    return zsf::ReadCurveRecord(ByteReader(*record), 0);
+}
+
+std::optional<CharSizeData> FontSource::Size(std::uint16_t code) {
+    CharSizeData data{};
+    if (!m_font.GetCharSizeData(code, data)) return std::nullopt;
+    return data;
+}
+
+std::vector<KerningChar> FontSource::Pairs(std::uint16_t code) {
+    std::vector<KerningChar> pairs;
+    const auto size = Size(code);
+    if (!size) return pairs;
+    for (int i = 0; i < size->nKernCount; ++i) pairs.push_back(m_font.GetKerningChar(code, i));
+    return pairs;
+}
+
+bool ExtentOf(const zsf::Glyph& glyph, GlyphExtent& extent) {
+    bool any = false;
+    for (const zsf::Curve& curve : glyph.curves) {
+        for (const zsf::Point& p : curve.points) {
+            if (!any) extent = {p.x, p.y, p.x, p.y};
+            any = true;
+            extent.minX = std::min(extent.minX, p.x);
+            extent.minY = std::min(extent.minY, p.y);
+            extent.maxX = std::max(extent.maxX, p.x);
+            extent.maxY = std::max(extent.maxY, p.y);
+        }
+    }
+    return any;
+}

@@ -1,0 +1,54 @@
+#pragma once
+// A font file opened for reading through the kernel's font reader, with the
+// lookups the tool needs by character code. It never writes to the file.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "fontfile/font_head.h"
+#include "host/zsf_font.h"
+#include "kernel/zsf/zsf_records.h"
+
+enum class OpenResult {
+    Opened,
+    CannotRead,  // missing, unreadable, a folder, a FIFO ...: an I/O error
+    NotAFont,    // read, but not a font file, or its header or tables are damaged
+};
+// The exit status of a command that could not open its font.
+int ExitStatusOf(OpenResult result);
+
+class FontSource {
+  public:
+    // Opens the font file at path (UTF-8); on failure the reason is in error.
+    OpenResult Open(const std::string& path, std::string& error);
+
+    const FontHead& Head() const { return m_head; }
+    std::uint32_t CharCount() const { return m_font.m_nCharCount; }
+    std::uint64_t FileSize() const { return m_font.m_nFileSize; }
+    // Only the header of a version 1.0 file is read; it holds no characters here.
+    bool IsVersion1() const { return m_font.m_nVersion == kFontVersion1; }
+    // The font's name as UTF-8 (it is stored in the ANSI code page).
+    std::string Name() const;
+
+    // Whether code's table entries name records (sound or not).
+    bool HasGlyphEntry(std::uint16_t code) const;
+    bool HasSizeEntry(std::uint16_t code) const;
+
+    // The glyph stored for code, when its curve record is sound.
+    std::optional<zsf::Glyph> Glyph(std::uint16_t code);
+    // The size data of code, when its size record is sound.
+    std::optional<CharSizeData> Size(std::uint16_t code);
+    // The kerning pairs of code's size record, in stored order.
+    std::vector<KerningChar> Pairs(std::uint16_t code);
+
+  private:
+    CZsfFont m_font;
+    FontHead m_head{};
+};
+
+// The extent of a glyph's points; false when it has none.
+struct GlyphExtent {
+    float minX = 0, minY = 0, maxX = 0, maxY = 0;
+};
+bool ExtentOf(const zsf::Glyph& glyph, GlyphExtent& extent);
