@@ -11,10 +11,6 @@
 
 namespace {
 
-#define SKIP_WITHOUT_FONT_WORKFLOWS() \
-    if (!ZYR_HAVE_FONT_WORKFLOWS)     \
-    GTEST_SKIP() << "the editor cannot choose, create or save font files in this build"
-
 std::vector<std::vector<Pt2d>> GlyphOf(CZsfFont& font, char16_t ch) {
     std::vector<std::vector<Pt2d>> curves;
     void* glyph = font.LoadChar(ch);
@@ -25,8 +21,7 @@ std::vector<std::vector<Pt2d>> GlyphOf(CZsfFont& font, char16_t ch) {
     return curves;
 }
 
-TEST(ScriptedSession, ALetterImportedFromSvgIsStoredWithItsBearingsAndLoadedBack) {
-    SKIP_WITHOUT_FONT_WORKFLOWS();
+TEST(ScriptedSession, ALetterImportedFromSvgIsStoredWithItsBearingsAndKerning) {
     HostProgram host;
     const ProgramRun run = host.Run({"--script", HostFixture("letter_session.txt"), "--drawing",
                                      HostFixture("letter_a.svg"), "--select", "0", "--font-folder",
@@ -58,10 +53,13 @@ TEST(ScriptedSession, ALetterImportedFromSvgIsStoredWithItsBearingsAndLoadedBack
     EXPECT_EQ(+size.fLeftSide, 1.5f);
     EXPECT_EQ(+size.fRightSide, 2.5f);
     EXPECT_EQ(+size.fAdvance, 1.5f + 30.0f + 2.5f);
+    ASSERT_EQ(+size.nKernCount, 1);
+    const KerningChar pair = font.GetKerningChar('A', 0);
+    EXPECT_EQ(+pair.nPrevChar, 'A');
+    EXPECT_EQ(+pair.fKerning, -1.5f);
 }
 
 TEST(ScriptedSession, TheDemoMakesAFontOfTheSampleLettersInAFreshFolder) {
-    SKIP_WITHOUT_FONT_WORKFLOWS();
     HostProgram host;
     const ProgramRun run = host.Run({});
     ASSERT_EQ(run.status, 0) << run.err;
