@@ -1,5 +1,7 @@
 #include "tarvo3/host_app.h"
 
+#include <optional>
+
 #include "kernel/document.h"
 #include "kernel/host_settings.h"
 #include "tarvo3/command_line.h"
@@ -60,52 +62,37 @@ const Plugin* PluginForSession(const PluginSet& plugins, const CommandLine& line
     return plugin;
 }
 
-}  // namespace
-
-int RunHost(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    CommandLine line;
-    std::string error;
-    if (!ParseCommandLine(args, &line, &error)) {
-        err << "tarvo3: " << error << "\nTry tarvo3 --help.\n";
-        return kExitUsage;
-    }
-    if (line.help) {
-        out << UsageText();
-        return 0;
-    }
-
-    // Settings, with the command line's overrides.
+// The settings with the command line's overrides, made the kernel's; the
+// exit status when the run must stop here.
+std::optional<int> SetUpSettings(const CommandLine& line, HostPreferences* preferences,
+                                 std::ostream& out, std::ostream& err) {
     const PreferenceStore store(line.settingsFile);
     std::vector<std::string> warnings;
-    const HostPreferences preferences = WithOverrides(store.Read(&warnings), line);
-    const bool applied = ApplyPreferences(preferences, line, &warnings, &error);
+    std::string error;
+    *preferences = WithOverrides(store.Read(&warnings), line);
+    const bool applied = ApplyPreferences(*preferences, line, &warnings, &error);
     for (const std::string& warning : warnings) err << "tarvo3: warning: " << warning << "\n";
     if (!applied) {
         err << "tarvo3: " << error << "\n";
         return kExitUsage;
     }
     if (line.saveSettings) {
-        if (!store.Write(preferences, &error)) {
+        if (!store.Write(*preferences, &error)) {
             err << "tarvo3: " << error << "\n";
             return kExitFailed;
         }
         out << "Settings stored in " << store.Location() << "\n";
         return 0;
     }
-
-    const std::string pluginFolder = PluginFolderOf(preferences);
     out << "Settings: language " << HostSettings::Language() << ", font folder "
         << HostSettings::FontFolder() << ", code page " << HostSettings::CodePage()
-        << ", plug-in folder " << pluginFolder << "\n";
+        << ", plug-in folder " << PluginFolderOf(*preferences) << "\n";
+    return std::nullopt;
+}
 
-    // Plug-ins.
-    PluginSet plugins;
-    std::vector<std::string> problems;
-    plugins.LoadFolder(pluginFolder, &problems);
-    for (const std::string& problem : problems) err << "tarvo3: " << problem << "\n";
-    PrintPlugins(plugins, out);
-
-    // The drawing and its selection.
+// The drawing (imported, or the sample) as the host's document, selected as
+// the command line says; the exit status when that fails.
+std::optional<int> SetUpDocument(const CommandLine& line, std::ostream& out, std::ostream& err) {
     ImportedDrawing drawing;
     if (line.drawing) {
         ImportResult imported = ImportDrawing(*line.drawing, ImportOptions{line.tolerance});
@@ -121,47 +108,80 @@ int RunHost(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     EntityManager& document = CurrentCommandManager().EntMgr();
     document.Clear();
     for (Shape& shape : drawing.shapes) document.Add(std::move(shape));
+    std::string error;
     if (!ApplySelection(line.selection, document, &error)) {
         err << "tarvo3: --select: " << error << "\n";
         return kExitUsage;
     }
+    return std::nullopt;
+}
 
-    if (line.script) {
-        HostScript script;
-        if (!ReadHostScript(*line.script, &script, &error)) {
-            err << "tarvo3: " << error << "\n";
-            return kExitUsage;
-        }
-        const Plugin* plugin = PluginForSession(plugins, line, pluginFolder, err);
-        if (!plugin) return kExitFailed;
-        out << "Session " << *line.script << ": " << document.SelectedCount() << " of "
-            << document.Count() << " entities selected; opening " << plugin->Name() << " > "
-            << WithoutAccelerator(plugin->ItemText()) << "\n";
-        const SessionOutcome outcome = RunScriptSession(script, *plugin, kFirstItem);
-        if (!outcome.ok) {
-            err << "tarvo3: " << outcome.message << "\n";
-            return kExitFailed;
-        }
-        out << "Session " << *line.script << ": every action ran and the dialogs are closed\n";
-        return 0;
+int RunSession(const HostScript& script, const Plugin& plugin, std::ostream& out,
+               std::ostream& err) {
+    const EntityManager& document = CurrentCommandManager().EntMgr();
+    out << "Session " << script.name << ": " << document.SelectedCount() << " of "
+        << document.Count() << " entities selected; opening " << plugin.Name() << " > "
+        << WithoutAccelerator(plugin.ItemText()) << "\n";
+    const SessionOutcome outcome = RunScriptSession(script, plugin, kFirstItem);
+    if (!outcome.ok) {
+        err << "tarvo3: " << outcome.message << "\n";
+        return kExitFailed;
     }
+    out << "Session " << script.name << ": every action ran and the dialogs are closed\n";
+    return 0;
+}
 
-    if (line.drawing) {
-        out << "The host has no windows yet: give --script FILE to run a session on this "
-               "drawing.\n";
-        return 0;
-    }
-
-    const Plugin* plugin = PluginForSession(plugins, line, pluginFolder, err);
-    if (!plugin) return kExitFailed;
-    out << "Demo: " << plugin->Name()
-        << " makes a font of the sample letters (the host has no "
-           "windows yet; see tarvo3 --help)\n";
-    const DemoOutcome demo = RunDemoSession(*plugin, document);
+int RunDemo(const Plugin& plugin, std::ostream& out, std::ostream& err) {
+    out << "Demo: " << plugin.Name()
+        << " makes a font of the sample letters (the host has no windows yet; see tarvo3 "
+           "--help)\n";
+    const DemoOutcome demo = RunDemoSession(plugin, CurrentCommandManager().EntMgr());
     if (!demo.ok) {
         err << "tarvo3: the demo failed: " << demo.message << "\n";
         return kExitFailed;
     }
     out << "Font file: " << demo.fontPath << "\n" << demo.message;
     return 0;
+}
+
+}  // namespace
+
+int RunHost(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    CommandLine line;
+    std::string error;
+    if (!ParseCommandLine(args, &line, &error)) {
+        err << "tarvo3: " << error << "\nTry tarvo3 --help.\n";
+        return kExitUsage;
+    }
+    if (line.help) {
+        out << UsageText();
+        return 0;
+    }
+    // A script is checked whole before anything else happens.
+    HostScript script;
+    if (line.script && !ReadHostScript(*line.script, &script, &error)) {
+        err << "tarvo3: " << error << "\n";
+        return kExitUsage;
+    }
+
+    HostPreferences preferences;
+    if (const auto stop = SetUpSettings(line, &preferences, out, err)) return *stop;
+
+    const std::string pluginFolder = PluginFolderOf(preferences);
+    PluginSet plugins;
+    std::vector<std::string> problems;
+    plugins.LoadFolder(pluginFolder, &problems);
+    for (const std::string& problem : problems) err << "tarvo3: " << problem << "\n";
+    PrintPlugins(plugins, out);
+
+    if (const auto stop = SetUpDocument(line, out, err)) return *stop;
+
+    if (line.drawing && !line.script) {
+        out << "The host has no windows yet: give --script FILE to run a session on this "
+               "drawing.\n";
+        return 0;
+    }
+    const Plugin* plugin = PluginForSession(plugins, line, pluginFolder, err);
+    if (!plugin) return kExitFailed;
+    return line.script ? RunSession(script, *plugin, out, err) : RunDemo(*plugin, out, err);
 }

@@ -71,13 +71,13 @@ class SvgGeometryDevice::Engine : public QPaintEngine {
     }
 
     void drawPoints(const QPointF*, int) override {}
-    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override { ++m_skippedImages; }
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override { ++skippedImages; }
     void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override {
-        ++m_skippedImages;
+        ++skippedImages;
     }
 
     std::vector<Shape> shapes;
-    int m_skippedImages = 0;
+    int skippedImages = 0;
 
   private:
     QTransform Transform() const {
@@ -141,7 +141,7 @@ std::vector<Shape> SvgGeometryDevice::TakeShapes() {
 }
 
 int SvgGeometryDevice::SkippedImages() const {
-    return m_engine->m_skippedImages;
+    return m_engine->skippedImages;
 }
 
 int SvgGeometryDevice::metric(PaintDeviceMetric metric) const {

@@ -60,7 +60,7 @@ TEST(HostProgram, ADrawingThatCannotBeReadGivesOneMessage) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
-        const ProgramRun run = host.Run({"--drawing", c.file, "--script", "unused.txt"});
+        const ProgramRun run = host.Run({"--drawing", c.file});
         EXPECT_EQ(run.status, 1);
         EXPECT_EQ(run.err, c.message);
     }
@@ -99,9 +99,20 @@ TEST(HostProgram, AFailingScriptNamesItsLine) {
         {"expects the wrong text", "type 7015 2\nexpect-text 7015 3\nclick cancel\n", 1,
          "2: expect-text 7015 3: control 7015 of dialog 7005 \"Zsf font\" shows \"2\", not "
          "\"3\""},
+        {"runs dry while a message box waits", "type 7015 abc\n", 1,
+         "1: type 7015 abc: the script ran dry after this line, its last: an action is needed "
+         "to answer message box \"Please enter a number.\""},
+        {"answers a box with a button it lacks", "type 7015 abc\nanswer yes\nclick cancel\n", 1,
+         "2: answer yes: is no button of message box \"Please enter a number.\""},
+        {"clicks while a box waits", "type 7015 abc\nclick ok\n", 1,
+         "2: click ok: does not answer message box \"Please enter a number.\""},
+        {"clicks while the file dialog waits", "click 7001\nclick ok\n", 1,
+         "2: click ok: does not answer the file dialog"},
         {"goes on after the editor closed", "click cancel\nclick ok\n", 1,
          "2: click ok: the session ended before this action: the plug-in's dialogs are closed"},
         {"is no script", "click 7001\nclik 7001\n", 2, "2: unknown action \"clik\""},
+        {"is empty", "# nothing\n", 1,
+         " the script has no actions, but one is needed while dialog 7005 \"Zsf font\" is open"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
