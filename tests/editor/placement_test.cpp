@@ -73,6 +73,48 @@ TEST_F(PlacingEditor, SpinsStepInSinglePrecisionAndShowTheValue) {
     }
 }
 
+// Offset Y and both scales reach the preview together from any of their three
+// spins; a bearing spin moves only its own bearing. Each spin repaints.
+TEST_F(PlacingEditor, SpinsPushTheirGroupOfValuesIntoThePreview) {
+    constexpr float kSentinel = 42.0f;
+    const Placement vertical[] = {kOffsetY, kScaleX, kScaleY};
+    struct Case {
+        const char* name;
+        int spin;
+        std::vector<Placement> pushed;
+    };
+    const Case cases[] = {
+        {"offset Y", 7018, {std::begin(vertical), std::end(vertical)}},
+        {"scale X", 7019, {std::begin(vertical), std::end(vertical)}},
+        {"scale Y", 7020, {std::begin(vertical), std::end(vertical)}},
+        {"left side", 7035, {kLeftSide}},
+        {"right side", 7034, {kRightSide}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CScriptedUser user;
+        int paintsBefore = 0;
+        user.Checkpoint([&](CDialog& dialog) {
+            CAddZSFont& editor = EditorOf(dialog);
+            for (const Placement& p : kAllPlacements) editor.m_wndShowFont.*p.preview = kSentinel;
+            paintsBefore = editor.m_wndShowFont.GetPaintCount();
+        });
+        user.SpinDown(c.spin);
+        user.Checkpoint([&](CDialog& dialog) {
+            CAddZSFont& editor = EditorOf(dialog);
+            for (const Placement& p : kAllPlacements) {
+                SCOPED_TRACE(p.field);
+                bool pushed = false;
+                for (const Placement& q : c.pushed) pushed = pushed || q.field == p.field;
+                EXPECT_EQ(editor.m_wndShowFont.*p.preview, pushed ? editor.*p.member : kSentinel);
+            }
+            EXPECT_EQ(editor.m_wndShowFont.GetPaintCount(), paintsBefore + 1);
+        });
+        user.Click(IDCANCEL);
+        RunEditor(user);
+    }
+}
+
 // Every spin handler answers 0: the up-down control takes its own new position.
 TEST_F(PlacingEditor, SpinsAcceptTheirOwnChangeOfPosition) {
     for (const Placement& p : kAllPlacements) {
