@@ -225,6 +225,31 @@ TEST_F(PlacingEditor, TypingPushesOnlyThatValueIntoThePreviewAndRepaintsIt) {
     }
 }
 
+// While scale Y holds no number, every exchange stops there: fields before it
+// in the exchange's order still reach their members, fields after it do not,
+// and the handler goes on with the members as they are.
+TEST_F(PlacingEditor, FieldHoldingNoNumberStopsEveryExchangeAtItsPlace) {
+    CScriptedUser user;
+    user.Type(7002, u"A").Type(7016, u"abc").Answer(IDOK);
+    user.Type(7032, u"3").Answer(IDOK);  // after scale Y: not read
+    user.Type(7015, u"2").Answer(IDOK);  // before scale Y: read
+    user.Checkpoint([&](CDialog& dialog) {
+        CAddZSFont& editor = EditorOf(dialog);
+        EXPECT_EQ(user.MessageBoxes().size(), 3u) << "one report per exchange";
+        ASSERT_NE(::GetFocus(), nullptr);
+        EXPECT_EQ(::GetFocus()->id, 7016u);
+        EXPECT_EQ(editor.m_strChar, u"A");
+        EXPECT_EQ(editor.m_fScaleX, 2.0f);
+        EXPECT_EQ(editor.m_wndShowFont.m_fScaleX, 2.0f);
+        EXPECT_EQ(editor.m_fScaleY, 1.0f);
+        EXPECT_EQ(editor.m_fLeftSide, 0.0f);
+        EXPECT_EQ(editor.m_wndShowFont.m_fLeftSide, 0.0f);
+        EXPECT_EQ(editor.GetDlgItemTextW(7032), u"3") << "the typed text stays";
+    });
+    user.Click(IDCANCEL);
+    RunEditor(user);
+}
+
 TEST_F(PlacingEditor, ClearingANumberFieldIsReportedAtOnceWithTheFocusOnIt) {
     for (const Placement& p : kAllPlacements) {
         for (const char16_t* text : {u"", u"-", u"1,5"}) {
