@@ -73,6 +73,48 @@ TEST_F(PlacingEditor, SpinsStepInSinglePrecisionAndShowTheValue) {
     }
 }
 
+// Offset Y and both scales reach the preview together from any of their three
+// spins; a bearing spin moves only its own bearing. Each spin repaints.
+TEST_F(PlacingEditor, SpinsPushTheirGroupOfValuesIntoThePreview) {
+    constexpr float kSentinel = 42.0f;
+    const Placement vertical[] = {kOffsetY, kScaleX, kScaleY};
+    struct Case {
+        const char* name;
+        int spin;
+        std::vector<Placement> pushed;
+    };
+    const Case cases[] = {
+        {"offset Y", 7018, {std::begin(vertical), std::end(vertical)}},
+        {"scale X", 7019, {std::begin(vertical), std::end(vertical)}},
+        {"scale Y", 7020, {std::begin(vertical), std::end(vertical)}},
+        {"left side", 7035, {kLeftSide}},
+        {"right side", 7034, {kRightSide}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CScriptedUser user;
+        int paintsBefore = 0;
+        user.Checkpoint([&](CDialog& dialog) {
+            CAddZSFont& editor = EditorOf(dialog);
+            for (const Placement& p : kAllPlacements) editor.m_wndShowFont.*p.preview = kSentinel;
+            paintsBefore = editor.m_wndShowFont.GetPaintCount();
+        });
+        user.SpinDown(c.spin);
+        user.Checkpoint([&](CDialog& dialog) {
+            CAddZSFont& editor = EditorOf(dialog);
+            for (const Placement& p : kAllPlacements) {
+                SCOPED_TRACE(p.field);
+                bool pushed = false;
+                for (const Placement& q : c.pushed) pushed = pushed || q.field == p.field;
+                EXPECT_EQ(editor.m_wndShowFont.*p.preview, pushed ? editor.*p.member : kSentinel);
+            }
+            EXPECT_EQ(editor.m_wndShowFont.GetPaintCount(), paintsBefore + 1);
+        });
+        user.Click(IDCANCEL);
+        RunEditor(user);
+    }
+}
+
 // Every spin handler answers 0: the up-down control takes its own new position.
 TEST_F(PlacingEditor, SpinsAcceptTheirOwnChangeOfPosition) {
     for (const Placement& p : kAllPlacements) {
@@ -181,6 +223,31 @@ TEST_F(PlacingEditor, TypingPushesOnlyThatValueIntoThePreviewAndRepaintsIt) {
         user.Click(IDCANCEL);
         RunEditor(user);
     }
+}
+
+// While scale Y holds no number, every exchange stops there: fields before it
+// in the exchange's order still reach their members, fields after it do not,
+// and the handler goes on with the members as they are.
+TEST_F(PlacingEditor, FieldHoldingNoNumberStopsEveryExchangeAtItsPlace) {
+    CScriptedUser user;
+    user.Type(7002, u"A").Type(7016, u"abc").Answer(IDOK);
+    user.Type(7032, u"3").Answer(IDOK);  // after scale Y: not read
+    user.Type(7015, u"2").Answer(IDOK);  // before scale Y: read
+    user.Checkpoint([&](CDialog& dialog) {
+        CAddZSFont& editor = EditorOf(dialog);
+        EXPECT_EQ(user.MessageBoxes().size(), 3u) << "one report per exchange";
+        ASSERT_NE(::GetFocus(), nullptr);
+        EXPECT_EQ(::GetFocus()->id, 7016u);
+        EXPECT_EQ(editor.m_strChar, u"A");
+        EXPECT_EQ(editor.m_fScaleX, 2.0f);
+        EXPECT_EQ(editor.m_wndShowFont.m_fScaleX, 2.0f);
+        EXPECT_EQ(editor.m_fScaleY, 1.0f);
+        EXPECT_EQ(editor.m_fLeftSide, 0.0f);
+        EXPECT_EQ(editor.m_wndShowFont.m_fLeftSide, 0.0f);
+        EXPECT_EQ(editor.GetDlgItemTextW(7032), u"3") << "the typed text stays";
+    });
+    user.Click(IDCANCEL);
+    RunEditor(user);
 }
 
 TEST_F(PlacingEditor, ClearingANumberFieldIsReportedAtOnceWithTheFocusOnIt) {

@@ -142,6 +142,7 @@ TEST_F(PluginEntry, ItemOneRunsTheEditorUntilTheUserClosesIt) {
             editorSeen = true;
             EXPECT_EQ(editor.GetTemplateId(), 7005u);
             EXPECT_NE(editor.GetDlgItem(7012), nullptr);
+            EXPECT_EQ(editor.GetOwner(), nullptr) << "opened with no parent window";
             // The plug-in's own module state, with its resources and application.
             AFX_MODULE_STATE* state = AfxGetModuleState();
             EXPECT_NE(state, hostState);

@@ -277,6 +277,24 @@ TEST_F(PreviewFixture, ReferenceGlyphIsDrawnAsStoredInsideItsBox) {
     EXPECT_EQ(box->bottomRight(), QPoint(PixelOf(Dc(), {0, -1})));
 }
 
+// The paint's pens die with the handler: the buffer's device context must get
+// back the pen it had, or it is left pointing at a destroyed one.
+TEST_F(PreviewFixture, PaintGivesTheDeviceContextBackItsPen) {
+    Open(400, 300);
+    m_preview.m_pEntChar = Rectangle({0, 0}, {5, 5});
+    m_preview.m_pEntRef = Rectangle({-6, 1}, {-2, 7});
+    m_preview.m_boxRef = Box2d({-8, -1}, {0, 9});
+    m_preview.FitView();
+    CPen own(PS_SOLID, 1, 0x00FF00);
+    Dc().SetCurrentBuffer(1);
+    Dc().CurrentDC()->SelectObject(&own);
+    const int shows = Dc().ShowCount();
+    m_preview.UpdateWindow();
+    ASSERT_EQ(Dc().ShowCount(), shows + 1) << "painted";
+    Dc().SetCurrentBuffer(1);
+    EXPECT_EQ(&Dc().CurrentDC()->SelectedPen(), &own);
+}
+
 TEST_F(PreviewFixture, RepaintKeepsTheViewUntilTheNextFit) {
     Open(400, 300);
     m_preview.FitView();
