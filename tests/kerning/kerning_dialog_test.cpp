@@ -158,6 +158,47 @@ TEST_F(KerningDialog, OneCharacterShowsOnlyTheLeftGlyphAndKeepsTheField) {
     RunEditor(user);
 }
 
+// A right-hand character that the font lacks, or holds without size data, is
+// drawn as far as it is stored; the kerning is not looked up, so the field, the
+// bearing and the cell keep what the last pair gave them.
+TEST_F(KerningDialog, RightHandCharacterWithoutGlyphOrSizeDataKeepsTheValues) {
+    WriteFont({{u"A", kGlyphA}, {u"V", kGlyphV}, {u"B", kGlyphV}, {u"中", kGlyphZhong}});
+    ASSERT_EQ(SaveKerningToFile(CString::FromUtf8(m_path), 'A', 'V', -0.5f).outcome,
+              KerningSaveOutcome::Stored);
+    Bytes file = ReadBytes(m_path);
+    PutU32(file, GetU32(file, 198) + 4 * 'B', 0);  // B keeps its glyph, loses its size record
+    WriteBytes(m_path, file);
+    const struct {
+        const char16_t* pair;
+        bool secondGlyph;
+    } cases[] = {{u"AQ", false}, {u"AB", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(CString(c.pair).ToUtf8());
+        CScriptedUser user;
+        OpenKerning(user, m_path);
+        user.Type(7002, u"A中").Type(7002, c.pair).Checkpoint([&](CDialog& dialog) {
+            CDlgKern& kern = KernOf(dialog);
+            EXPECT_EQ(kern.m_pEntSecond != nullptr, c.secondGlyph);
+            EXPECT_EQ(kern.m_wndShowFont.m_pEntChar, kern.m_pEntSecond);
+            EXPECT_NE(kern.m_pEntFirst, nullptr);
+            // As "A中" left them: no pair (0), lsb and rsb of 中, the double-byte cell.
+            EXPECT_EQ(kern.GetDlgItemTextW(7046), u"0");
+            EXPECT_EQ(kern.m_fSecondLeftSide, kGlyphZhong.left);
+            EXPECT_EQ(kern.m_wndShowFont.m_fLeftSide, kGlyphZhong.left);
+            EXPECT_EQ(kern.m_wndShowFont.m_fRightSide, kGlyphZhong.right);
+            EXPECT_EQ(kern.m_wndShowFont.m_fCharWidth, 24.0f);
+        });
+        user.Type(7002, u"AV").Type(7002, c.pair).Checkpoint([](CDialog& dialog) {
+            CDlgKern& kern = KernOf(dialog);
+            EXPECT_EQ(kern.GetDlgItemTextW(7046), u"-0.5") << "the value of AV stays";
+            EXPECT_EQ(kern.m_fSecondLeftSide, kGlyphV.left);
+            EXPECT_EQ(kern.m_wndShowFont.m_fCharWidth, 12.0f);
+        });
+        user.Click(IDCANCEL).Click(IDCANCEL);
+        RunEditor(user);
+    }
+}
+
 TEST_F(KerningDialog, AThirdCharacterIsIgnored) {
     WriteAV();
     CScriptedUser user;

@@ -38,6 +38,30 @@ TEST_F(SavingChar, GlyphIsStoredAsThePreviewPlacesIt) {
     EXPECT_EQ(stored.bearings, std::make_pair(3.0f, 0.5f));
 }
 
+// A loaded glyph keeps its stored position, so its extent does not start at
+// the origin: it is scaled about its own minimum corner (x0, y0), its left edge
+// put at the left side bearing and it is raised by the offset, as the preview
+// draws it.
+TEST_F(SavingChar, GlyphIsScaledAboutTheCornerOfItsOwnExtent) {
+    FontBytes font = SampleFont();
+    font.AddCurves(65, {{0, {{2, -3}, {4, 5}, {6, -1}}}});
+    font.AddSize(65, 2.0f, 1.0f);
+    PutFont("sample.zsf", font.bytes);
+    CScriptedUser user;
+    user.Type(7000, WideFontPath("sample.zsf")).Type(7002, u"A").Click(7030);
+    TypePlacement(user, {u"1", u"2", u"0.5", u"3", u"0.5"});
+    user.Click(7031);
+    user.Click(IDCANCEL);
+    RunEditor(user);
+
+    // (x, y) is stored at (3 + 2 (x - 2), -3 + 0.5 (y + 3) + 1).
+    const StoredChar stored = ReadStoredChar(FontPath("sample.zsf"), u'A', 65);
+    ASSERT_TRUE(stored.curves);
+    ASSERT_EQ(stored.curves->size(), 1u);
+    EXPECT_EQ((*stored.curves)[0].points, (Points{{3, -2}, {7, 2}, {11, -1}}));
+    EXPECT_EQ(stored.bearings, std::make_pair(3.0f, 0.5f));
+}
+
 TEST_F(SavingChar, DoubleByteCharacterIsStoredUnderItsCode) {
     PutFont("sample.zsf", SampleFont().bytes);
     DrawUnitSquare();

@@ -185,6 +185,25 @@ TEST(DamagedFile, PairsPastTheEndAreCountedOnlyAsFarAsTheyLieInTheFile) {
     EXPECT_EQ(+font.GetKerningChar(2, 999).nPrevChar, 0);
 }
 
+// The dialog uses a pair's value as a distance: one that is no number reads
+// as the zero pair, and the record's other values stay readable.
+TEST(DamagedFile, KerningThatIsNoNumberReadsAsTheZeroPair) {
+    TempDir dir;
+    const std::string path = dir.Path("pairs.zsf");
+    Fixture x;
+    PutF32(x.f.bytes, x.size2 + 34 + 2, kNaN);
+    WriteBytes(path, x.f.bytes);
+    CZsfFont font;
+    ASSERT_TRUE(font.ReadZsfFile(CString::FromUtf8(path)));
+    CharSizeData data{};
+    ASSERT_TRUE(font.GetCharSizeData(2, data));
+    EXPECT_EQ(+data.nKernCount, 1);
+    EXPECT_EQ(+data.fLeftSide, 3.0f);
+    EXPECT_EQ(+font.GetKerningChar(2, 0).nPrevChar, 0);
+    EXPECT_EQ(+font.GetKerningChar(2, 0).fKerning, 0.0f);
+    EXPECT_EQ(+font.GetKerningChar(1, 0).fKerning, 0.5f) << "another record's pair";
+}
+
 TEST(DamagedFile, SharedRecordsStaySharedAndReadAlike) {
     TempDir dir;
     const std::string path = dir.Path("shared.zsf");

@@ -14,14 +14,16 @@
 namespace {
 
 class ZsfStore : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         m_liveBefore = T3Entity::LiveCount();
         m_path = m_dir.Path("font.zsf");
     }
     void TearDown() override { EXPECT_EQ(T3Entity::LiveCount(), m_liveBefore); }
 
-    void WriteNewFont() { ASSERT_TRUE(WriteNewFontFile(m_path, MakeNewFontHead(FontProperties{}))); }
+    void WriteNewFont() {
+        ASSERT_TRUE(WriteNewFontFile(m_path, MakeNewFontHead(FontProperties{})));
+    }
 
     // Reads the file, stores curves under code and returns the store's result.
     BOOL Store(std::uint16_t code, const std::vector<TestCurve>& curves, float left, float right) {
@@ -91,7 +93,12 @@ TEST_F(ZsfStore, CharactersAreFoundByTheCodeTheEditorStoresThemUnder) {
         const char16_t* text;
         std::uint16_t code;
     };
-    const Case cases[] = {{u"A", 65}, {u"\u00e9", 233}, {u"\u4e2d", 0xD6D0}, {u"\u56fd", 0xB9FA}};
+    // The euro sign's form is the single byte 0x80, which widens to 0xFF80.
+    const Case cases[] = {{u"A", 65},
+                          {u"\u00e9", 233},
+                          {u"\u4e2d", 0xD6D0},
+                          {u"\u56fd", 0xB9FA},
+                          {u"\u20ac", 0xFF80}};
     for (const Case& c : cases) {
         SCOPED_TRACE(CString(c.text).ToUtf8());
         ASSERT_EQ(CodeOf(c.text), c.code);
@@ -103,7 +110,7 @@ TEST_F(ZsfStore, CharactersAreFoundByTheCodeTheEditorStoresThemUnder) {
     }
     // Each of them is still there after the later ones grew the tables.
     for (const Case& c : cases) EXPECT_TRUE(Load(c.text[0])) << CString(c.text).ToUtf8();
-    EXPECT_EQ(GetU32(ReadBytes(m_path), 174), 0xD6D1u);
+    EXPECT_EQ(GetU32(ReadBytes(m_path), 174), 0xFF81u);
     EXPECT_FALSE(Load(u'B'));
     EXPECT_FALSE(Load(u'\u6587'));  // a character with a form but no glyph
 }
@@ -118,8 +125,8 @@ TEST_F(ZsfStore, StoringLeavesEveryOtherRecordByteIdentical) {
     const auto before = RecordsByCode(f.bytes);
     ASSERT_EQ(before.size(), 70u);
 
-    ASSERT_TRUE(Store(66, kGlyphB, 0.5f, 0.25f));        // a code inside the tables
-    ASSERT_TRUE(Store(300, kGlyphA, 1.0f, 1.0f));        // a code above nCharCount
+    ASSERT_TRUE(Store(66, kGlyphB, 0.5f, 0.25f));  // a code inside the tables
+    ASSERT_TRUE(Store(300, kGlyphA, 1.0f, 1.0f));  // a code above nCharCount
     const auto after = RecordsByCode(ReadBytes(m_path));
     ASSERT_EQ(after.size(), 301u);
     for (std::uint16_t code = 0; code < 70; ++code) {
