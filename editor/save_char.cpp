@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "editor/add_zs_font.h"
+#include "fontfile/char_without_code.h"
 #include "fontfile/font_file_open.h"
 #include "fontfile/font_head.h"
 #include "fontfile/font_write_failure.h"
@@ -13,9 +14,7 @@
 
 namespace {
 
-// A character above 255 without a form in the host's code page gives no code
-// of its own (the conversion leaves only zero bytes, which read as code 0):
-// storing it would overwrite another character's glyph, or code 0's.
+// See fontfile/char_without_code.h.
 bool HasOwnCharCode(const CString& text, std::uint16_t code) {
     if (code == 0) return false;
     char16_t first[2] = {0, 0};
@@ -37,10 +36,7 @@ bool CAddZSFont::SaveChar() {
     if (m_strFileName.IsEmpty() || m_strChar.IsEmpty()) return false;
     // Checked first, so that no file is created for a character that cannot be stored.
     if (!HasOwnCharCode(m_strChar, GetCharCode())) {
-        AfxMessageBox(QGlobal::gf_Str("ZYRFONT_NOANSICHAR",
-                                      u"This character has no form in the system's code page, "
-                                      u"so it cannot be stored in the font file."),
-                      MB_OK | MB_ICONWARNING);
+        ReportCharWithoutCode();
         return false;
     }
     if (!FontFileExists(m_strFileName) && !CreateFontFile()) return false;

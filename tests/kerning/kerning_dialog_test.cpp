@@ -415,4 +415,21 @@ TEST_F(KerningDialog, RefusedSaveSaysSoAndLeavesTheFile) {
     EXPECT_EQ(ReadBytes(m_path), damaged);
 }
 
+TEST_F(KerningDialog, CharacterWithoutACodeOfItsOwnIsNotKerned) {
+    WriteAV();
+    const Bytes before = ReadBytes(m_path);
+    for (const char16_t* pair : {u"A\u0E01", u"\u0E01V"}) {  // Thai ko kai: none in code page 936
+        SCOPED_TRACE(CString(pair).ToUtf8());
+        CScriptedUser user;
+        OpenKerning(user, m_path);
+        user.Type(7002, pair).Type(7046, u"1.5").Click(7047).Answer(IDOK);
+        user.Click(IDCANCEL).Click(IDCANCEL);
+        RunEditor(user);
+        ASSERT_EQ(user.MessageBoxes().size(), 1u);
+        EXPECT_TRUE(user.MessageBoxes()[0].text.ToUtf8().starts_with(
+            "This character has no form in the system's code page"));
+        EXPECT_EQ(ReadBytes(m_path), before);
+    }
+}
+
 }  // namespace
