@@ -6,15 +6,23 @@
 ImageWidget::ImageWidget(QWidget* parent, int edge, bool blackFrame)
     : QWidget(parent), m_edge(edge), m_blackFrame(blackFrame) {}
 
-void ImageWidget::SetImage(const QImage& image) {
+void ImageWidget::SetImage(const QImage& image, bool stretch) {
     m_image = image;
+    m_stretch = stretch;
     update();
 }
 
 void ImageWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QRect inner = rect().adjusted(m_edge, m_edge, -m_edge, -m_edge);
-    if (!m_image.isNull()) painter.drawImage(inner.topLeft(), m_image);
+    if (!m_image.isNull()) {
+        if (m_stretch) {
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.drawImage(inner, m_image);
+        } else {
+            painter.drawImage(inner.topLeft(), m_image);
+        }
+    }
     if (m_edge > 0) {
         // A sunken edge: dark above and left, light below and right.
         const QRect r = rect().adjusted(0, 0, -1, -1);

@@ -10,7 +10,9 @@ class QToolButton;
 class ImageWidget : public QWidget {
   public:
     ImageWidget(QWidget* parent, int edge, bool blackFrame);
-    void SetImage(const QImage& image);
+    // stretch: the image fills the control (a picture's bitmap); otherwise it
+    // is shown pixel for pixel (what a view presents has the client's size).
+    void SetImage(const QImage& image, bool stretch = false);
     const QImage& Image() const { return m_image; }
 
   protected:
@@ -18,6 +20,7 @@ class ImageWidget : public QWidget {
 
   private:
     QImage m_image;
+    bool m_stretch = false;
     int m_edge;
     bool m_blackFrame;
 };

@@ -35,6 +35,20 @@ QImage BitmapImage(const AfxBitmapResource* bitmap) {
     return QImage::fromData(bitmap->bytes, static_cast<int>(bitmap->size), "BMP");
 }
 
+// A one-line label whose text is wider than its control, in a font a little
+// wider than the one the template was made with, grows on the side away from
+// its alignment rather than cutting letters off.
+QRect LabelRect(const QLabel& label, const QRect& rect) {
+    if (label.wordWrap() || label.text().isEmpty()) return rect;
+    const int needed = label.fontMetrics().horizontalAdvance(label.text()) + 2 * label.frameWidth();
+    const int extra = needed - rect.width();
+    if (extra <= 0) return rect;
+    if (label.alignment() & Qt::AlignRight) return rect.adjusted(-extra, 0, 0, 0);
+    if (label.alignment() & Qt::AlignHCenter)
+        return rect.adjusted(-extra / 2, 0, extra - extra / 2, 0);
+    return rect.adjusted(0, 0, extra, 0);
+}
+
 bool IsButtonKind(AfxWindowKind kind) {
     return kind == AfxWindowKind::PushButton || kind == AfxWindowKind::DefPushButton ||
            kind == AfxWindowKind::CheckBox;
@@ -147,12 +161,12 @@ QWidget* DialogView::MakeWidget(HWND w) {
             const bool blackFrame =
                 w->kind == AfxWindowKind::Frame && (w->style & kStaticTypeMask) == SS_BLACKFRAME;
             auto* view = new ImageWidget(this, w->edge, blackFrame);
-            QImage image = w->kind == AfxWindowKind::Picture ? BitmapImage(w->bitmap) : QImage();
+            // The bitmap is drawn for the control's size in dialog units.
+            if (w->kind == AfxWindowKind::Picture) view->SetImage(BitmapImage(w->bitmap), true);
             if (presentedImage) {
                 const QImage presented = presentedImage(w);
-                if (!presented.isNull()) image = presented;
+                if (!presented.isNull()) view->SetImage(presented);
             }
-            view->SetImage(image);
             widget = view;
             break;
         }
@@ -182,7 +196,8 @@ void DialogView::SyncControl(HWND w, QWidget* widget) {
         label->setText(text);
     }
     widget->setEnabled(w->enabled);
-    const QRect rect = ToQRect(w->rect);
+    QRect rect = ToQRect(w->rect);
+    if (auto* label = qobject_cast<QLabel*>(widget)) rect = LabelRect(*label, rect);
     if (widget->geometry() != rect) widget->setGeometry(rect);
     widget->setVisible(w->visible);
 }

@@ -47,7 +47,14 @@ TEST(DialogViewTest, EveryTemplateControlStandsAtTheModelsPixels) {
             for (HWND control : active.m_hWnd->children) {
                 QWidget* widget = view.WidgetOf(control);
                 ASSERT_NE(widget, nullptr) << control->id;
-                EXPECT_EQ(widget->geometry(), ModelRect(control)) << control->id;
+                if (qobject_cast<QLabel*>(widget)) {
+                    // A one-line label may grow sideways to show all its text.
+                    EXPECT_TRUE(widget->geometry().contains(ModelRect(control))) << control->id;
+                    EXPECT_EQ(widget->geometry().top(), ModelRect(control).top()) << control->id;
+                    EXPECT_EQ(widget->geometry().height(), ModelRect(control).height());
+                } else {
+                    EXPECT_EQ(widget->geometry(), ModelRect(control)) << control->id;
+                }
                 EXPECT_EQ(widget->isEnabled(), control->enabled) << control->id;
             }
         });
