@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -60,7 +61,9 @@ QString QtFilter(const CString& filter) {
         if (parts[i].isEmpty()) break;
         QString patterns = parts[i + 1];
         patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
-        filters << parts[i] + QStringLiteral(" (") + patterns + QLatin1Char(')');
+        // Names often carry their patterns already: "Font(*.zsf)".
+        const QString inName = QLatin1Char('(') + patterns + QLatin1Char(')');
+        filters << (parts[i].endsWith(inName) ? parts[i] : parts[i] + QStringLiteral(" ") + inName);
     }
     return filters.join(QStringLiteral(";;"));
 }
@@ -71,7 +74,8 @@ QString QtFilter(const CString& filter) {
 void Activate(QWidget* window) {
     if (!window) return;
     window->activateWindow();
-    window->raise();
+    // Off-screen windows have no stacking order to raise in.
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) window->raise();
     if (QApplication::activeWindow() != window) {
         QT_WARNING_PUSH
         QT_WARNING_DISABLE_DEPRECATED

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QMenu>
 #include <QTimer>
 
 #include "framework/cwnd.h"
@@ -33,7 +34,9 @@ QString Slug(const QString& title) {
 class Screenshots {
   public:
     explicit Screenshots(const std::string& folder, std::ostream& out)
-        : m_folder(QString::fromStdString(folder)), m_out(out) {
+        // Absolute now: the plug-in changes the current directory while its
+        // file dialogs are open.
+        : m_folder(QDir(QString::fromStdString(folder)).absolutePath()), m_out(out) {
         QDir().mkpath(m_folder);
     }
     void Take(QWidget* window, const QString& what) {
@@ -64,7 +67,10 @@ int RunScriptAtWindows(MainWindow& window, CQtUser& user, const Plugin& plugin,
         };
     QTimer::singleShot(0, &window, [&] {
         if (shots) shots->Take(&window, QStringLiteral("main window"));
-        window.RunPluginItem(plugin, kFirstItem);
+        // As a user picks it: the menu opens (asking whether the item is
+        // available), then the item.
+        if (QMenu* menu = window.PluginMenu(plugin)) emit menu->aboutToShow();
+        if (QAction* item = window.ItemAction(plugin); item && item->isEnabled()) item->trigger();
         if (shots) shots->Take(&window, QStringLiteral("main window after"));
         QApplication::quit();
     });

@@ -53,7 +53,18 @@ void MainWindow::AddPluginMenus(const PluginSet& plugins) {
         connect(menu, &QMenu::aboutToShow, this,
                 [item, p] { item->setEnabled(p->IsItemAvailable(kFirstItem)); });
         connect(item, &QAction::triggered, this, [this, p] { RunPluginItem(*p, kFirstItem); });
+        m_pluginMenus[p] = menu;
     }
+}
+
+QMenu* MainWindow::PluginMenu(const Plugin& plugin) const {
+    const auto it = m_pluginMenus.find(&plugin);
+    return it == m_pluginMenus.end() ? nullptr : it->second;
+}
+
+QAction* MainWindow::ItemAction(const Plugin& plugin) const {
+    QMenu* menu = PluginMenu(plugin);
+    return menu && !menu->actions().isEmpty() ? menu->actions().first() : nullptr;
 }
 
 void MainWindow::RunPluginItem(const Plugin& plugin, int item) {

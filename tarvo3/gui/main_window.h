@@ -3,8 +3,11 @@
 // plug-in item (its text from command 11; command 21 decides whether it is
 // available each time the menu opens, command 20 runs it).
 #include <QMainWindow>
+#include <map>
 
 class DrawingView;
+class QAction;
+class QMenu;
 class EntityManager;
 class Plugin;
 class PluginSet;
@@ -19,6 +22,9 @@ class MainWindow : public QMainWindow {
     bool OpenDrawing(const QString& path);
     // Runs a plug-in's menu item when it says it is available.
     void RunPluginItem(const Plugin& plugin, int item);
+    // The menu item of a plug-in, and its menu (null for a plug-in without one).
+    QAction* ItemAction(const Plugin& plugin) const;
+    QMenu* PluginMenu(const Plugin& plugin) const;
     // The status line: how much of the drawing is selected.
     void ShowSelectionStatus();
 
@@ -29,4 +35,5 @@ class MainWindow : public QMainWindow {
     EntityManager& m_document;
     DrawingView* m_view;
     double m_tolerance;
+    std::map<const Plugin*, QMenu*> m_pluginMenus;
 };
