@@ -18,8 +18,9 @@ namespace {
 constexpr int kExitFailed = 1;
 constexpr int kFirstItem = 1;
 
-// "Add Zsf Font" -> "add-zsf-font", for file names.
-QString Slug(const QString& title) {
+// "Add Zsf Font" -> "add-zsf-font", for file names; fallback when the title
+// has no Latin letters or digits.
+QString Slug(const QString& title, const QString& fallback) {
     QString slug;
     for (const QChar ch : title.toLower()) {
         if (ch.isLetterOrNumber() && ch.unicode() < 128)
@@ -28,7 +29,7 @@ QString Slug(const QString& title) {
             slug += QLatin1Char('-');
     }
     while (slug.endsWith(QLatin1Char('-'))) slug.chop(1);
-    return slug.isEmpty() ? QStringLiteral("window") : slug;
+    return slug.isEmpty() ? fallback : slug;
 }
 
 class Screenshots {
@@ -40,8 +41,9 @@ class Screenshots {
         QDir().mkpath(m_folder);
     }
     void Take(QWidget* window, const QString& what) {
-        const QString name =
-            QStringLiteral("%1-%2.png").arg(m_count++, 2, 10, QLatin1Char('0')).arg(Slug(what));
+        const QString name = QStringLiteral("%1-%2.png")
+                                 .arg(m_count++, 2, 10, QLatin1Char('0'))
+                                 .arg(Slug(what, window->objectName().toLower()));
         const QString path = QDir(m_folder).filePath(name);
         if (window->grab().save(path)) m_out << "Screenshot " << path.toStdString() << "\n";
     }

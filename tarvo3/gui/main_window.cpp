@@ -26,6 +26,7 @@ QString MenuText(const std::string& text) {
 MainWindow::MainWindow(const PluginSet& plugins, EntityManager& document, double tolerance)
     : m_document(document), m_view(new DrawingView(document, this)), m_tolerance(tolerance) {
     setWindowTitle(QStringLiteral("Tarvo"));
+    setObjectName(QStringLiteral("mainWindow"));
     setCentralWidget(m_view);
     m_view->selectionChanged = [this] { ShowSelectionStatus(); };
 
