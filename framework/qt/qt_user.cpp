@@ -86,7 +86,8 @@ void Activate(QWidget* window) {
 
 }  // namespace
 
-CQtUser::CQtUser() : m_previous(AfxSetUserBackend(this)) {
+CQtUser::CQtUser()
+    : m_idleContext(std::make_unique<QObject>()), m_previous(AfxSetUserBackend(this)) {
     m_focusConnection =
         QObject::connect(qApp, &QApplication::focusChanged, [this](QWidget*, QWidget* now) {
             if (DialogView* view = TopView(); view && !m_shownBox) view->FocusArrived(now);
@@ -136,7 +137,7 @@ void CQtUser::PostIdle() {
     if (!m_idleHook || m_idlePosted) return;
     m_idlePosted = true;
     QMetaObject::invokeMethod(
-        qApp,
+        m_idleContext.get(),
         [this] {
             m_idlePosted = false;
             if (m_idleHook) m_idleHook();

@@ -8,9 +8,11 @@
 // Constructing one installs it as the process's backend; destroying it puts
 // the previous one back. A QApplication must exist while it is used.
 #include <QImage>
+#include <QObject>
 #include <QPointer>
 #include <functional>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "framework/backend.h"
@@ -69,6 +71,8 @@ class CQtUser : public CUserBackend {
     QPointer<QWidget> m_mainWindow;
     std::map<HWND, QImage> m_presented;
     std::function<void()> m_idleHook;
+    // Receiver of the queued idle calls: its end drops those still queued.
+    std::unique_ptr<QObject> m_idleContext;
     bool m_idlePosted = false;
     CUserBackend* m_previous = nullptr;
     QMetaObject::Connection m_focusConnection;
