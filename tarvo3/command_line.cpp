@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -37,9 +39,14 @@ bool ParseCommandLine(const std::vector<std::string>& args, CommandLine* line, s
             line->saveSettings = true;
             continue;
         }
-        static const char* const kWithValue[] = {
-            "--drawing",  "--select",      "--script",    "--plugin",        "--tolerance",
-            "--language", "--font-folder", "--code-page", "--plugin-folder", "--settings"};
+        if (option == "--gui" || option == "--demo") {
+            (option == "--gui" ? line->gui : line->demo) = true;
+            continue;
+        }
+        static const char* const kWithValue[] = {"--drawing",     "--select",    "--script",
+                                                 "--plugin",      "--tolerance", "--language",
+                                                 "--font-folder", "--code-page", "--plugin-folder",
+                                                 "--settings",    "--screenshot"};
         bool known = false;
         for (const char* name : kWithValue) known = known || option == name;
         if (!known) {
@@ -89,17 +96,41 @@ bool ParseCommandLine(const std::vector<std::string>& args, CommandLine* line, s
             line->pluginFolder = value;
         } else if (option == "--settings") {
             line->settingsFile = value;
+        } else if (option == "--screenshot") {
+            line->screenshots = value;
         }
     }
+    if (line->demo && (line->gui || line->screenshots || line->script)) {
+        *error = "--demo runs without windows and without a script";
+        return false;
+    }
     return true;
+}
+
+bool DisplayAvailable() {
+    const auto set = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value && *value;
+    };
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    if (platform &&
+        (std::strcmp(platform, "offscreen") == 0 || std::strcmp(platform, "minimal") == 0))
+        return false;
+    return set("DISPLAY") || set("WAYLAND_DISPLAY");
+}
+
+bool UsesWindows(const CommandLine& line, bool displayAvailable) {
+    if (line.gui || line.screenshots) return true;
+    return displayAvailable && !line.script && !line.demo && !line.help && !line.saveSettings;
 }
 
 std::string UsageText() {
     return R"(Usage: tarvo3 [options]
 
 The Tarvo host: loads the plug-ins of its plug-in folder and a drawing, and
-runs a plug-in's menu item. It has no windows yet: without --script it runs a
-demo session of the font editor on the sample drawing.
+runs a plug-in's menu item. On a display it opens its main window (the
+drawing, File > Open drawing, a menu per plug-in); without one, and without
+--script, it runs a demo session of the font editor on the sample drawing.
 
   --drawing FILE        the drawing to import: .svg, .dxf or .jhf (Hershey font);
                         without it, a sample drawing of the letters Z, Y and R
@@ -112,6 +143,13 @@ demo session of the font editor on the sample drawing.
                         first one that offers an item)
   --tolerance T         largest distance between a curve and its polyline in
                         imported drawings, in drawing units (default 0.01)
+  --gui                 open the main window (the default on a display when no
+                        --script is given); with --script, the script's
+                        actions are sent to the windows as input
+  --screenshot DIR      open the windows and save each as DIR/NN-NAME.png just
+                        before the script acts on it (without --script: the
+                        main window only), then end
+  --demo                run the demo session without windows, also on a display
 
 Settings (stored with --save-settings; otherwise for this run only):
   --language LANG       language of the texts: en or zh_CN

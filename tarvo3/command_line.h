@@ -22,6 +22,10 @@ struct CommandLine {
     std::optional<std::string> settingsFile;  // --settings FILE: instead of the user's
     bool saveSettings = false;                // --save-settings
 
+    bool gui = false;                        // --gui: windows
+    bool demo = false;                       // --demo: the demo session, no windows
+    std::optional<std::string> screenshots;  // --screenshot DIR (implies windows)
+
     bool help = false;  // --help
 };
 
@@ -29,3 +33,10 @@ struct CommandLine {
 bool ParseCommandLine(const std::vector<std::string>& args, CommandLine* line, std::string* error);
 
 std::string UsageText();
+
+// Whether a display is there to show windows on: DISPLAY or WAYLAND_DISPLAY is
+// set, and Qt is not told to draw off-screen.
+bool DisplayAvailable();
+// Whether the run shows windows: asked for, or by default on a display when
+// no script, demo or other work is given.
+bool UsesWindows(const CommandLine& line, bool displayAvailable);

@@ -6,6 +6,7 @@
 #include "kernel/host_settings.h"
 #include "tarvo3/command_line.h"
 #include "tarvo3/demo/demo_session.h"
+#include "tarvo3/gui/gui_session.h"
 #include "tarvo3/host_preferences.h"
 #include "tarvo3/import/drawing_import.h"
 #include "tarvo3/import/sample_drawing.h"
@@ -133,8 +134,7 @@ int RunSession(const HostScript& script, const Plugin& plugin, std::ostream& out
 
 int RunDemo(const Plugin& plugin, std::ostream& out, std::ostream& err) {
     out << "Demo: " << plugin.Name()
-        << " makes a font of the sample letters (the host has no windows yet; see tarvo3 "
-           "--help)\n";
+        << " makes a font of the sample letters (no windows are shown; see tarvo3 --help)\n";
     const DemoOutcome demo = RunDemoSession(plugin, CurrentCommandManager().EntMgr());
     if (!demo.ok) {
         err << "tarvo3: the demo failed: " << demo.message << "\n";
@@ -176,9 +176,17 @@ int RunHost(const std::vector<std::string>& args, std::ostream& out, std::ostrea
 
     if (const auto stop = SetUpDocument(line, out, err)) return *stop;
 
-    if (line.drawing && !line.script) {
-        out << "The host has no windows yet: give --script FILE to run a session on this "
-               "drawing.\n";
+    if (UsesWindows(line, DisplayAvailable())) {
+        GuiOptions options;
+        options.script = line.script ? &script : nullptr;
+        options.screenshots = line.screenshots;
+        options.pluginName = line.plugin.value_or("");
+        options.tolerance = line.tolerance;
+        return RunGui(plugins, options, out, err);
+    }
+    if (line.drawing && !line.script && !line.demo) {
+        out << "No windows are shown without a display: give --script FILE to run a session "
+               "on this drawing.\n";
         return 0;
     }
     const Plugin* plugin = PluginForSession(plugins, line, pluginFolder, err);

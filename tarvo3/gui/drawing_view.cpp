@@ -1,0 +1,148 @@
+#include "tarvo3/gui/drawing_view.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+#include <cmath>
+
+#include "kernel/document.h"
+
+namespace {
+
+constexpr double kMargin = 0.9;    // of the window the drawing fills
+constexpr double kPickPixels = 5;  // how near a click must be to a curve
+constexpr int kDragThreshold = 4;  // pixels before a press becomes a box
+
+double DistanceToSegment(QPointF p, QPointF a, QPointF b) {
+    const QPointF ab = b - a;
+    const double length2 = QPointF::dotProduct(ab, ab);
+    const double t =
+        length2 > 0 ? std::clamp(QPointF::dotProduct(p - a, ab) / length2, 0.0, 1.0) : 0.0;
+    const QPointF nearest = a + t * ab;
+    return std::hypot(p.x() - nearest.x(), p.y() - nearest.y());
+}
+
+}  // namespace
+
+DrawingView::DrawingView(EntityManager& document, QWidget* parent)
+    : QWidget(parent), m_document(document) {
+    setMinimumSize(320, 240);
+    setAutoFillBackground(true);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, Qt::white);
+    setPalette(colours);
+    setMouseTracking(false);
+}
+
+DrawingView::Fit DrawingView::CurrentFit() const {
+    Box2d extent;
+    for (std::size_t i = 0; i < m_document.Count(); ++i) {
+        const Box2d& box = m_document.At(i).Box();
+        if (!box.IsEmpty()) {
+            extent.Add(box.min);
+            extent.Add(box.max);
+        }
+    }
+    Fit fit;
+    if (extent.IsEmpty()) return fit;
+    const double w = std::max(extent.Width(), 1e-9), h = std::max(extent.Height(), 1e-9);
+    fit.scale = std::min(width() / w, height() / h) * kMargin;
+    fit.center = {(extent.min.x + extent.max.x) / 2, (extent.min.y + extent.max.y) / 2};
+    return fit;
+}
+
+QPointF DrawingView::ToWidget(Pt2d p) const {
+    const Fit fit = CurrentFit();
+    return {width() / 2.0 + (p.x - fit.center.x) * fit.scale,
+            height() / 2.0 - (p.y - fit.center.y) * fit.scale};
+}
+
+Pt2d DrawingView::ToDrawing(QPointF q) const {
+    const Fit fit = CurrentFit();
+    return {fit.center.x + (q.x() - width() / 2.0) / fit.scale,
+            fit.center.y - (q.y() - height() / 2.0) / fit.scale};
+}
+
+long DrawingView::EntityAt(QPointF position) const {
+    long best = -1;
+    double bestDistance = kPickPixels;
+    for (std::size_t i = 0; i < m_document.Count(); ++i) {
+        for (const T3Curve& curve : m_document.At(i).Curves()) {
+            for (std::size_t k = 0; k < curve.points.size(); ++k) {
+                const QPointF a = ToWidget(curve.points[k]);
+                const QPointF b = ToWidget(curve.points[k + 1 < curve.points.size() ? k + 1 : k]);
+                const double d = DistanceToSegment(position, a, b);
+                if (d <= bestDistance) {
+                    bestDistance = d;
+                    best = static_cast<long>(i);
+                }
+            }
+        }
+    }
+    return best;
+}
+
+void DrawingView::SelectInside(const QRectF& area, bool add) {
+    if (!add) m_document.ClearSelection();
+    for (std::size_t i = 0; i < m_document.Count(); ++i) {
+        const Box2d& box = m_document.At(i).Box();
+        if (box.IsEmpty()) continue;
+        const QRectF drawn = QRectF(ToWidget(box.min), ToWidget(box.max)).normalized();
+        if (area.contains(drawn)) m_document.SetSelected(i, true);
+    }
+}
+
+void DrawingView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (std::size_t i = 0; i < m_document.Count(); ++i) {
+        const bool selected = m_document.IsSelected(i);
+        QPen pen(selected ? QColor(220, 0, 0) : Qt::black, selected ? 2.0 : 1.2);
+        if (selected) pen.setStyle(Qt::DashLine);
+        painter.setPen(pen);
+        for (const T3Curve& curve : m_document.At(i).Curves()) {
+            if (curve.points.empty()) continue;
+            QPainterPath path(ToWidget(curve.points.front()));
+            for (std::size_t k = 1; k < curve.points.size(); ++k)
+                path.lineTo(ToWidget(curve.points[k]));
+            painter.drawPath(path);
+        }
+    }
+    if (m_dragging) {
+        painter.setPen(QPen(QColor(0, 90, 200), 1, Qt::DashLine));
+        painter.setBrush(QColor(0, 90, 200, 30));
+        painter.drawRect(QRect(m_pressAt, m_dragTo).normalized());
+    }
+}
+
+void DrawingView::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return;
+    m_pressAt = m_dragTo = event->position().toPoint();
+    m_dragging = false;
+}
+
+void DrawingView::mouseMoveEvent(QMouseEvent* event) {
+    if (!(event->buttons() & Qt::LeftButton)) return;
+    m_dragTo = event->position().toPoint();
+    if ((m_dragTo - m_pressAt).manhattanLength() >= kDragThreshold) m_dragging = true;
+    if (m_dragging) update();
+}
+
+void DrawingView::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return;
+    const bool add = event->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier);
+    if (m_dragging) {
+        SelectInside(QRectF(QRect(m_pressAt, event->position().toPoint()).normalized()), add);
+        m_dragging = false;
+    } else {
+        const long hit = EntityAt(event->position());
+        if (!add) m_document.ClearSelection();
+        if (hit >= 0) {
+            const auto i = static_cast<std::size_t>(hit);
+            m_document.SetSelected(i, add ? !m_document.IsSelected(i) : true);
+        }
+    }
+    update();
+    if (selectionChanged) selectionChanged();
+}

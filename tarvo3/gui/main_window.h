@@ -1,0 +1,39 @@
+#pragma once
+// The host's main window: the drawing, File > Open drawing, and one menu per
+// plug-in item (its text from command 11; command 21 decides whether it is
+// available each time the menu opens, command 20 runs it).
+#include <QMainWindow>
+#include <map>
+
+class DrawingView;
+class QAction;
+class QMenu;
+class EntityManager;
+class Plugin;
+class PluginSet;
+
+class MainWindow : public QMainWindow {
+  public:
+    MainWindow(const PluginSet& plugins, EntityManager& document, double tolerance);
+
+    DrawingView* View() const { return m_view; }
+    // Imports path (SVG, DXF, Hershey font) as the drawing; a failure is shown
+    // to the user and leaves the drawing as it was. False on failure.
+    bool OpenDrawing(const QString& path);
+    // Runs a plug-in's menu item when it says it is available.
+    void RunPluginItem(const Plugin& plugin, int item);
+    // The menu item of a plug-in, and its menu (null for a plug-in without one).
+    QAction* ItemAction(const Plugin& plugin) const;
+    QMenu* PluginMenu(const Plugin& plugin) const;
+    // The status line: how much of the drawing is selected.
+    void ShowSelectionStatus();
+
+  private:
+    void AddPluginMenus(const PluginSet& plugins);
+    void AskForDrawing();
+
+    EntityManager& m_document;
+    DrawingView* m_view;
+    double m_tolerance;
+    std::map<const Plugin*, QMenu*> m_pluginMenus;
+};
