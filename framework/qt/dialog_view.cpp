@@ -37,9 +37,11 @@ QImage BitmapImage(const AfxBitmapResource* bitmap) {
 
 // A one-line label whose text is wider than its control, in a font a little
 // wider than the one the template was made with, grows on the side away from
-// its alignment rather than cutting letters off.
+// its alignment rather than cutting letters off. A wrapping label only one line
+// tall counts as one line: its wrapped words would be cut off below.
 QRect LabelRect(const QLabel& label, const QRect& rect) {
-    if (label.wordWrap() || label.text().isEmpty()) return rect;
+    if (label.text().isEmpty()) return rect;
+    if (label.wordWrap() && rect.height() >= 2 * label.fontMetrics().lineSpacing()) return rect;
     const int needed = label.fontMetrics().horizontalAdvance(label.text()) + 2 * label.frameWidth();
     const int extra = needed - rect.width();
     if (extra <= 0) return rect;
