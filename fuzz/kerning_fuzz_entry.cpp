@@ -1,15 +1,19 @@
 #include "fuzz/kerning_fuzz_entry.h"
 
+#include <array>
 #include <bit>
 #include <cmath>
+#include <set>
 #include <span>
 #include <vector>
 
 #include "framework/byte_reader.h"
+#include "framework/safe_file.h"
 #include "fuzz/fuzz_support.h"
 #include "host/zsf_font.h"
 #include "kernel/zsf/zsf_font_image.h"
 #include "kernel/zsf/zsf_layout.h"
+#include "kerning/kerning_file.h"
 #include "kerning/kerning_rebuild.h"
 
 namespace {
@@ -37,7 +41,14 @@ void CheckCarriedOver(const zsf::FontImage& old, const zsf::FontImage& rebuilt,
                       const Request& request, bool pairStored) {
     const std::uint32_t count = old.layout.charCount;
     Require(rebuilt.layout.charCount == count, "rebuild changed nCharCount");
+    // Records that codes share are compared once (the time stays linear).
+    std::set<std::array<std::uint32_t, 4>> compared;
     for (std::uint32_t code = 0; code < count; ++code) {
+        if (!compared
+                 .insert({old.curveEntries[code], rebuilt.curveEntries[code], old.sizeEntries[code],
+                          rebuilt.sizeEntries[code]})
+                 .second)
+            continue;
         Require(
             SameBytes(RecordBytes(old, old.curveEntries[code], old.curveLengths[code]),
                       RecordBytes(rebuilt, rebuilt.curveEntries[code], rebuilt.curveLengths[code])),
@@ -139,6 +150,32 @@ void CheckRebuild(Span old, const Request& request) {
     CheckReaderSeesPair(old, bytes, request);
 }
 
+// Storing the pair in a file on disk leaves exactly the rebuilt bytes, or the
+// old ones when the rebuild refuses.
+void CheckSaveToFile(Span old, const Request& request) {
+    const ScratchFontFile file(old, "kern-save");
+    const KerningSaveResult saved = SaveKerningToFile(CString::FromUtf8(file.Path()), request.first,
+                                                      request.second, request.kerning);
+    std::vector<std::uint8_t> now;
+    Require(static_cast<bool>(ReadFileContent(file.Path(), now)), "the saved file is gone");
+    const KerningRebuild rebuild =
+        RebuildWithKerning(old, request.first, request.second, request.kerning);
+    if (old.empty()) {
+        Require(saved.outcome == KerningSaveOutcome::EmptyFile, "an empty file was not refused");
+    } else if (rebuild.status == KerningRebuildStatus::Rebuilt) {
+        Require(saved.outcome == KerningSaveOutcome::Stored && now == rebuild.Bytes() &&
+                    saved.pairStored == rebuild.pairStored,
+                "the saved file is not the rebuilt one");
+        return;
+    } else {
+        Require(saved.outcome != KerningSaveOutcome::Stored &&
+                    saved.outcome != KerningSaveOutcome::NotFlushed,
+                "a save the rebuild refuses was reported as stored");
+    }
+    Require(std::equal(now.begin(), now.end(), old.begin(), old.end()),
+            "a refused save changed the file");
+}
+
 }  // namespace
 
 void KerningFuzzOneInput(const std::uint8_t* data, std::size_t size) {
@@ -154,4 +191,5 @@ void KerningFuzzOneInput(const std::uint8_t* data, std::size_t size) {
     for (const Request& request :
          {Request{a, b, kerning}, Request{a, inTable, kerning}, Request{inTable, inTable, 0.0f}})
         CheckRebuild(old, request);
+    CheckSaveToFile(old, {a, inTable, kerning});
 }

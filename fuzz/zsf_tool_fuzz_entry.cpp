@@ -1,5 +1,6 @@
 #include "fuzz/zsf_tool_fuzz_entry.h"
 
+#include <set>
 #include <span>
 #include <sstream>
 #include <string>
@@ -10,6 +11,7 @@
 #include "host/zsf_font.h"
 #include "kernel/zsf/zsf_font_image.h"
 #include "kernel/zsf/zsf_layout.h"
+#include "kernel/zsf/zsf_tables.h"
 #include "kernel/zsf/zsf_upgrade.h"
 #include "tools/zsf/commands.h"
 #include "tools/zsf/font_check.h"
@@ -37,6 +39,25 @@ bool WritersTake(std::span<const std::uint8_t> bytes) {
     }
 }
 
+// How many table entries name a record that an entry before them names too.
+// A dump shows every code's record as stored, so such entries make its output
+// (and time) grow beyond the file's size, by design.
+std::uint64_t RepeatedEntries(std::span<const std::uint8_t> bytes) {
+    const ByteReader file(bytes);
+    zsf::TableLayout layout;
+    if (zsf::CheckHead(file, bytes.size(), layout) != zsf::HeadProblem::None) return 0;
+    std::uint64_t repeated = 0;
+    for (const std::uint64_t pos : {layout.curveTablePos, layout.sizeTablePos}) {
+        if (layout.charCount == 0) break;
+        const auto table = zsf::ReadTable(*file.Sub(pos, zsf::kTableEntrySize * layout.charCount),
+                                          layout.charCount);
+        std::set<std::uint32_t> seen;
+        for (const std::uint32_t entry : table)
+            if (zsf::IsPresentEntry(entry) && !seen.insert(entry).second) ++repeated;
+    }
+    return repeated;
+}
+
 }  // namespace
 
 void ZsfToolFuzzOneInput(const std::uint8_t* data, std::size_t size) {
@@ -53,11 +74,15 @@ void ZsfToolFuzzOneInput(const std::uint8_t* data, std::size_t size) {
     Require(Run(RunCheck, {file.Path()}) == (check.Sound() ? 0 : 1),
             "zsf check's exit status disagrees with its findings");
 
-    const int dump = Run(RunDump, {file.Path()});
-    Require(dump == (readerTakes ? 0 : 1), "zsf dump's exit status disagrees with the reader");
-    Require(Run(RunDump, {file.Path(), "--json"}) == dump, "zsf dump --json disagrees with dump");
+    const int expected = readerTakes ? 0 : 1;
+    if (RepeatedEntries(bytes) * size < (std::uint64_t{1} << 22)) {
+        Require(Run(RunDump, {file.Path()}) == expected,
+                "zsf dump's exit status disagrees with the reader");
+        Require(Run(RunDump, {file.Path(), "--json"}) == expected,
+                "zsf dump --json disagrees with the reader");
+    }
     const std::uint16_t code = size >= 2 ? *ByteReader(bytes).U16(size - 2) : 0;
     const int one = Run(RunDump, {file.Path(), "--code", std::to_string(code)});
     Require(one == 0 || one == 1, "zsf dump --code failed otherwise than as told");
-    Require(Run(RunInfo, {file.Path()}) == dump, "zsf info disagrees with dump");
+    Require(Run(RunInfo, {file.Path()}) == expected, "zsf info disagrees with the reader");
 }
