@@ -1,14 +1,11 @@
 #include "fuzz/zsf_fuzz_entry.h"
 
-#include <unistd.h>
-
-#include <cstdio>
-#include <cstdlib>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "framework/cstring.h"
+#include "fuzz/fuzz_support.h"
 #include "host/t3_entity.h"
 #include "host/zsf_font.h"
 #include "kernel/zsf/zsf_font_image.h"
@@ -17,19 +14,14 @@
 
 namespace {
 
-void Require(bool condition, const char* what) {
-    if (condition) return;
-    std::fprintf(stderr, "zsf fuzz: %s\n", what);
-    std::abort();
-}
-
 // Every file a writer builds must read back as a sound image.
 void CheckWriters(std::span<const std::uint8_t> bytes) {
     zsf::Glyph glyph;
     glyph.curves.push_back({1, {{0.0f, 0.0f}, {1.5f, -2.0f}}});
     const std::uint16_t code = bytes.size() > 300 ? bytes[299] : 7;
     zsf::StoredFile stored;
-    if (zsf::BuildFileWithGlyph(bytes, code, glyph, 1.0f, 2.0f, stored) == zsf::StoreProblem::None) {
+    if (zsf::BuildFileWithGlyph(bytes, code, glyph, 1.0f, 2.0f, stored) ==
+        zsf::StoreProblem::None) {
         const std::vector<std::uint8_t> out = stored.Bytes();
         zsf::FontImage image;
         Require(out.size() == stored.size, "stored size wrong");
@@ -42,22 +34,17 @@ void CheckWriters(std::span<const std::uint8_t> bytes) {
     }
 }
 
-std::string ScratchPath() {
-    const char* folder = access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
-    return std::string(folder) + "/zyr-fuzz-" + std::to_string(getpid()) + ".zsf";
-}
-
 void CheckReader(std::span<const std::uint8_t> bytes) {
-    static const std::string path = ScratchPath();
-    if (FILE* file = std::fopen(path.c_str(), "wb")) {
-        std::fwrite(bytes.data(), 1, bytes.size(), file);
-        std::fclose(file);
-    }
+    const ScratchFontFile file(bytes, "reader");
     CZsfFont font;
-    if (font.ReadZsfFile(CString::FromUtf8(path))) {
+    if (font.ReadZsfFile(CString::FromUtf8(file.Path()))) {
         const std::uint32_t count = font.m_nCharCount;
-        const std::uint16_t codes[] = {0, 1, 65, static_cast<std::uint16_t>(count ? count - 1 : 0),
-                                       static_cast<std::uint16_t>(count), 0xFFFF};
+        const std::uint16_t codes[] = {0,
+                                       1,
+                                       65,
+                                       static_cast<std::uint16_t>(count ? count - 1 : 0),
+                                       static_cast<std::uint16_t>(count),
+                                       0xFFFF};
         for (std::uint16_t code : codes) {
             T3_SafeDestroyEnt(font.LoadChar(code));
             CharSizeData data{};
@@ -67,7 +54,6 @@ void CheckReader(std::span<const std::uint8_t> bytes) {
         }
     }
     font.Destroy();
-    unlink(path.c_str());
 }
 
 }  // namespace

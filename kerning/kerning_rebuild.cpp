@@ -21,6 +21,7 @@ constexpr std::uint64_t kKernCountAt = 24;
 constexpr std::uint64_t kPairSize = 6;
 constexpr std::uint64_t kPairKerningAt = 2;
 constexpr std::uint16_t kMaxPairs = 0xFFFF;
+constexpr std::uint32_t kMaxCharCount = 65536;  // codes are 16 bits wide
 constexpr std::uint64_t kMaxOffset = 0xFFFFFFFF;
 
 // An entry inside the header marks an absent record.
@@ -88,6 +89,9 @@ class KerningRebuilder {
         if (RecogniseFontFile(m_old) != FontFileKind::Current)
             return KerningRebuildStatus::NotFontFile;
         m_count = *m_file.U32(kCharCountAt);
+        // The reader refuses a larger table, so such a file must not be
+        // rebuilt and reported as stored.
+        if (m_count > kMaxCharCount) return KerningRebuildStatus::Damaged;
         if (m_second >= m_count) return KerningRebuildStatus::NoTableEntry;
         if (!ReadTables() || !MeasureRecords()) return KerningRebuildStatus::Damaged;
         if (m_sizeLength[m_second] > 0 && !MakeSecondSizeRecord(out))

@@ -13,7 +13,7 @@
 // file that cannot be rebuilt soundly is refused with nothing built. Codes
 // that name the very same record keep naming one copy of it (the right-hand
 // character's changed size record excepted, which becomes its own), so the new
-// content is never longer than the old file plus one pair.
+// content is never longer than the old file plus that changed record.
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -22,8 +22,9 @@ enum class KerningRebuildStatus {
     Rebuilt,       // the content holds the new file
     NoTableEntry,  // the right-hand code is not below nCharCount: nothing to write
     NotFontFile,   // no header with the magic, or a version 1.0 file
-    Damaged,       // a table, count or record reaches beyond the bytes, or records
-                   // share bytes with each other, a table or the header
+    Damaged,       // a table, count or record reaches beyond the bytes, records
+                   // share bytes with each other, a table or the header, or
+                   // nCharCount is above 65536
     TooLarge,      // the new file would place a record beyond a 32-bit offset
     PairsFull,     // the right-hand character holds 65535 pairs, none for the left-hand one
 };

@@ -1,11 +1,42 @@
 #include "kernel/zsf/zsf_font_image.h"
 
 #include <algorithm>
+#include <optional>
+#include <unordered_map>
 
 #include "kernel/zsf/zsf_layout.h"
 #include "kernel/zsf/zsf_records.h"
 
 namespace zsf {
+
+namespace {
+
+// The length of each record measured once: codes may all name one record of
+// nearly the file's size, and walking it for each of them would take time
+// that grows with the square of the file's size.
+class RecordLengths {
+  public:
+    explicit RecordLengths(const ByteReader& file) : m_file(file) {}
+    std::optional<std::uint64_t> Curve(std::uint32_t offset) {
+        return Measure(m_curves, offset, CurveRecordLength);
+    }
+    std::optional<std::uint64_t> Size(std::uint32_t offset) {
+        return Measure(m_sizes, offset, SizeRecordLength);
+    }
+
+  private:
+    using Known = std::unordered_map<std::uint32_t, std::optional<std::uint64_t>>;
+    template <typename Measurer>
+    std::optional<std::uint64_t> Measure(Known& known, std::uint32_t offset, Measurer measure) {
+        const auto [it, isNew] = known.try_emplace(offset);
+        if (isNew) it->second = measure(m_file, offset);
+        return it->second;
+    }
+    const ByteReader& m_file;
+    Known m_curves, m_sizes;
+};
+
+}  // namespace
 
 bool SpansAreDisjoint(std::vector<ByteSpan>& spans, bool* shared) {
     auto before = [](const ByteSpan& a, const ByteSpan& b) {
@@ -63,18 +94,21 @@ ImageProblem LoadFontImage(std::span<const std::uint8_t> bytes, FontImage& image
     bool inOrder = true;
     auto follows = [&](std::uint64_t offset, std::uint64_t length) {
         if (!inOrder) return;
-        if (offset < endSoFar) inOrder = false;
-        else endSoFar = offset + length;
+        if (offset < endSoFar)
+            inOrder = false;
+        else
+            endSoFar = offset + length;
     };
+    RecordLengths lengths(image.file);
     for (std::uint32_t code = 0; code < count; ++code) {
         if (IsPresentEntry(image.curveEntries[code])) {
-            const auto length = CurveRecordLength(image.file, image.curveEntries[code]);
+            const auto length = lengths.Curve(image.curveEntries[code]);
             if (!length) return ImageProblem::RecordIncomplete;
             image.curveLengths[code] = *length;
             follows(image.curveEntries[code], *length);
         }
         if (IsPresentEntry(image.sizeEntries[code])) {
-            const auto length = SizeRecordLength(image.file, image.sizeEntries[code]);
+            const auto length = lengths.Size(image.sizeEntries[code]);
             if (!length) return ImageProblem::RecordIncomplete;
             image.sizeLengths[code] = *length;
             follows(image.sizeEntries[code], *length);

@@ -5,6 +5,7 @@
 #include <limits>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "framework/byte_reader.h"
 #include "kernel/zsf/zsf_font_image.h"
@@ -75,10 +76,14 @@ UpgradeProblem BuildVersion2FromVersion1(std::span<const std::uint8_t> oldFile,
         entries = ReadTable(*table, count);
         spans.push_back({tablePos, kTableEntrySize * count, 1});
     }
+    // Each record is walked once, however many codes name it: the time stays
+    // bounded by the file's size.
+    std::unordered_set<std::uint32_t> measured;
     for (std::uint32_t entry : entries) {
-        if (!IsPresentEntry(entry)) continue;
+        if (!IsPresentEntry(entry) || measured.contains(entry)) continue;
         const auto length = V1RecordLength(file, entry);
         if (!length) return UpgradeProblem::DamagedFile;
+        measured.insert(entry);
         spans.push_back({entry, *length, 2});
     }
     if (!SpansAreDisjoint(spans)) return UpgradeProblem::DamagedFile;
@@ -110,8 +115,10 @@ UpgradeProblem BuildVersion2FromVersion1(std::span<const std::uint8_t> oldFile,
             out.clear();
             return UpgradeProblem::TooLarge;
         }
-        StoreU32At(out, kHeadSize + kTableEntrySize * code, static_cast<std::uint32_t>(it->second.first));
-        StoreU32At(out, sizeTable + kTableEntrySize * code, static_cast<std::uint32_t>(it->second.second));
+        StoreU32At(out, kHeadSize + kTableEntrySize * code,
+                   static_cast<std::uint32_t>(it->second.first));
+        StoreU32At(out, sizeTable + kTableEntrySize * code,
+                   static_cast<std::uint32_t>(it->second.second));
     }
     return UpgradeProblem::None;
 }

@@ -246,6 +246,12 @@ TEST(KerningRebuild, FilesReachingBeyondTheirBytesOrOverlappingAreRefused) {
          damaged([](FontBytes& f) { f.SetCurveEntry(2, 320); })},
         {"record inside a table", damaged([](FontBytes& f) { f.SetSizeEntry(2, 290); })},
         {"cut one byte short", damaged([](FontBytes& f) { DropLast(f.bytes, 1); })},
+        {"char count 65537 with tables that fit",
+         [] {
+             FontBytes font(65537);
+             font.AddSize(1, 1, 1, {{0, 0.5f}});
+             return font.bytes;
+         }()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

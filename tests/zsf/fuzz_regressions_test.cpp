@@ -3,8 +3,7 @@
 // fails this test.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
+#include "fuzz/fuzz_support.h"
 #include "fuzz/zsf_fuzz_entry.h"
 #include "host/t3_entity.h"
 #include "kernel/entity.h"
@@ -13,17 +12,14 @@
 namespace {
 
 TEST(FuzzRegressions, EveryFixtureRunsCleanly) {
-    const std::filesystem::path folder = std::filesystem::path(ZYR_SOURCE_DIR) / "fuzz/regressions";
     const long liveBefore = T3Entity::LiveCount();
-    int replayed = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        if (!entry.is_regular_file() || entry.path().filename() == "README.md") continue;
-        SCOPED_TRACE(entry.path().filename().string());
-        const Bytes bytes = ReadBytes(entry.path().string());
+    const auto fixtures = FuzzRegressionFixtures(ZYR_SOURCE_DIR);
+    for (const auto& fixture : fixtures) {
+        SCOPED_TRACE(fixture.filename().string());
+        const Bytes bytes = ReadBytes(fixture.string());
         ZsfFuzzOneInput(bytes.data(), bytes.size());
-        ++replayed;
     }
-    EXPECT_GT(replayed, 0);
+    EXPECT_GT(fixtures.size(), 0u);
     EXPECT_EQ(T3Entity::LiveCount(), liveBefore);
 }
 

@@ -54,6 +54,14 @@ std::vector<Case> Cases() {
         {"two codes naming one curve record is allowed",
          [](BuiltFont& x) { PutU32(x.bytes, x.curveTablePos + 4 * 'B', x.curveAt.at(kA)); },
          {}},
+        // Walking a shared record for each code that names it would let a small
+        // file make the check's time and problem list grow with its square.
+        {"a damaged record that two codes name is told once",
+         [pointY](BuiltFont& x) {
+             PutU32(x.bytes, x.curveTablePos + 4 * 'B', x.curveAt.at(kA));
+             PutF32(x.bytes, pointY, kNaN);
+         },
+         {{pointY, "code 65 'A': point 0 of curve 1 has y nan"}}},
         {"shorter than a header",
          [](BuiltFont& x) { x.bytes.resize(100); },
          {{0, "100 bytes, fewer than the 282 of a font header"}}},

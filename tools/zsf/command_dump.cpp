@@ -159,19 +159,20 @@ int RunDump(CommandArgs args, std::ostream& out, std::ostream& err) {
     if (const OpenResult opened = font.Open(path, error); opened != OpenResult::Opened)
         return ReportError(err, "dump", path + ": " + error, ExitStatusOf(opened));
 
-    std::vector<CharData> chars;
+    // The codes shown; each one's records are read as it is written, so that
+    // memory holds one glyph, however many codes name the same large record.
+    std::vector<std::uint16_t> codes;
     if (only) {
-        CharData data = Collect(font, *only);
-        if (!data.glyphEntry && !data.sizeEntry)
+        if (!font.HasGlyphEntry(*only) && !font.HasSizeEntry(*only))
             return ReportError(
                 err, "dump",
                 path + ": code " + DescribeCode(*only) + " has neither a glyph nor a size record",
                 kExitFailed);
-        chars.push_back(std::move(data));
+        codes.push_back(*only);
     } else {
         for (std::uint32_t code = 0; code < font.CharCount(); ++code) {
             const auto c = static_cast<std::uint16_t>(code);
-            if (font.HasGlyphEntry(c) || font.HasSizeEntry(c)) chars.push_back(Collect(font, c));
+            if (font.HasGlyphEntry(c) || font.HasSizeEntry(c)) codes.push_back(c);
         }
     }
 
@@ -182,14 +183,14 @@ int RunDump(CommandArgs args, std::ostream& out, std::ostream& err) {
         json.Key("header");
         WriteHeaderJson(font, json);
         json.Key("chars").BeginArray();
-        for (const CharData& c : chars) WriteCharJson(c, json);
+        for (std::uint16_t code : codes) WriteCharJson(Collect(font, code), json);
         json.EndArray().EndObject();
         return kExitOk;
     }
     out << "file: " << path << "\n";
     WriteHeaderText(font, out);
-    out << "codes: " << chars.size()
+    out << "codes: " << codes.size()
         << (font.IsVersion1() ? " (version 1.0 content is not read)" : "") << "\n";
-    for (const CharData& c : chars) WriteCharText(c, out);
+    for (std::uint16_t code : codes) WriteCharText(Collect(font, code), out);
     return kExitOk;
 }

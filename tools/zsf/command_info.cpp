@@ -1,5 +1,7 @@
 #include <cstdio>
+#include <optional>
 #include <string_view>
+#include <unordered_map>
 
 #include "fontfile/cell_metrics.h"
 #include "tools/zsf/command_args.h"
@@ -24,17 +26,28 @@ struct Counts {
     unsigned codes = 0, glyphs = 0, badGlyphs = 0, sizes = 0, badSizes = 0, pairs = 0;
 };
 
+// Each record is read once, however many codes name it: reading it for each
+// of them would take time that grows with the square of the file's size.
 Counts CountRecords(FontSource& font) {
     Counts counts;
+    std::unordered_map<std::uint32_t, bool> glyphSound;
+    std::unordered_map<std::uint32_t, std::optional<unsigned>> sizePairs;
     for (std::uint32_t code = 0; code < font.CharCount(); ++code) {
         const auto c = static_cast<std::uint16_t>(code);
         const bool glyph = font.HasGlyphEntry(c), size = font.HasSizeEntry(c);
         if (glyph || size) ++counts.codes;
-        if (glyph) ++(font.Glyph(c) ? counts.glyphs : counts.badGlyphs);
+        if (glyph) {
+            const auto [known, isNew] = glyphSound.try_emplace(font.GlyphEntry(c));
+            if (isNew) known->second = font.Glyph(c).has_value();
+            ++(known->second ? counts.glyphs : counts.badGlyphs);
+        }
         if (size) {
-            const auto data = font.Size(c);
-            ++(data ? counts.sizes : counts.badSizes);
-            if (data) counts.pairs += data->nKernCount;
+            const auto [known, isNew] = sizePairs.try_emplace(font.SizeEntry(c));
+            if (isNew) {
+                if (const auto data = font.Size(c)) known->second = data->nKernCount;
+            }
+            ++(known->second ? counts.sizes : counts.badSizes);
+            counts.pairs += known->second.value_or(0);
         }
     }
     return counts;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "kernel/zsf/zsf_layout.h"
@@ -98,8 +99,12 @@ class Walker {
         return false;
     }
 
+    // A record that several codes name is checked, and its problems told, once
+    // (under the first of them): walking it for each code would take time and
+    // memory that grow with the square of the file's size.
     void CheckCurveRecord(std::uint16_t code, Offset at, Offset entryAt) {
         if (!EntryInsideFile(code, at, entryAt, "curve")) return;
+        if (!m_checkedCurves.insert(at).second) return;
         const auto length = zsf::CurveRecordLength(m_walk.file, at);
         const auto glyph = zsf::ReadCurveRecordAsStored(m_walk.file, at);
         if (!length || !glyph) {
@@ -129,6 +134,7 @@ class Walker {
 
     void CheckSizeRecord(std::uint16_t code, Offset at, Offset entryAt) {
         if (!EntryInsideFile(code, at, entryAt, "size")) return;
+        if (!m_checkedSizes.insert(at).second) return;
         const auto data = zsf::ReadSizeRecord(m_walk.file, at);
         if (!data) {
             Add(at, Code(code) + ": the size record (34 bytes) runs past the end of the file");
@@ -215,6 +221,7 @@ class Walker {
     std::vector<Span> m_spans;
     std::vector<bool> m_hasGlyph;
     std::vector<SizeRecordPlace> m_sizeRecords;
+    std::unordered_set<Offset> m_checkedCurves, m_checkedSizes;
 };
 
 }  // namespace

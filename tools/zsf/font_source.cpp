@@ -55,6 +55,14 @@ bool FontSource::HasSizeEntry(std::uint16_t code) const {
     return m_font.m_pData && zsf::IsPresentEntry(m_font.m_pData->SizeEntry(code));
 }
 
+std::uint32_t FontSource::GlyphEntry(std::uint16_t code) const {
+    return m_font.m_pData ? m_font.m_pData->CurveEntry(code) : 0;
+}
+
+std::uint32_t FontSource::SizeEntry(std::uint16_t code) const {
+    return m_font.m_pData ? m_font.m_pData->SizeEntry(code) : 0;
+}
+
 std::optional<zsf::Glyph> FontSource::Glyph(std::uint16_t code) {
     if (!HasGlyphEntry(code)) return std::nullopt;
     const auto record = m_font.m_pData->ReadCurveRecordAt(m_font.m_pData->CurveEntry(code));

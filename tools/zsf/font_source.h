@@ -34,6 +34,10 @@ class FontSource {
     // Whether code's table entries name records (sound or not).
     bool HasGlyphEntry(std::uint16_t code) const;
     bool HasSizeEntry(std::uint16_t code) const;
+    // The record offsets of code's table entries (0 when code has none); codes
+    // that name the very same record have equal offsets.
+    std::uint32_t GlyphEntry(std::uint16_t code) const;
+    std::uint32_t SizeEntry(std::uint16_t code) const;
 
     // The glyph stored for code, when its curve record is sound.
     std::optional<zsf::Glyph> Glyph(std::uint16_t code);

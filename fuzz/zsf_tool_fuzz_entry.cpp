@@ -1,0 +1,88 @@
+#include "fuzz/zsf_tool_fuzz_entry.h"
+
+#include <set>
+#include <span>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "framework/byte_reader.h"
+#include "fuzz/fuzz_support.h"
+#include "host/zsf_font.h"
+#include "kernel/zsf/zsf_font_image.h"
+#include "kernel/zsf/zsf_layout.h"
+#include "kernel/zsf/zsf_tables.h"
+#include "kernel/zsf/zsf_upgrade.h"
+#include "tools/zsf/commands.h"
+#include "tools/zsf/font_check.h"
+
+namespace {
+
+int Run(int (*command)(CommandArgs, std::ostream&, std::ostream&), std::vector<std::string> args) {
+    std::ostringstream out, err;
+    return command(args, out, err);
+}
+
+// What the editor's writers take: the same structure the check calls sound.
+bool WritersTake(std::span<const std::uint8_t> bytes) {
+    zsf::FontImage image;
+    switch (zsf::LoadFontImage(bytes, image)) {
+        case zsf::ImageProblem::None:
+            return true;
+        case zsf::ImageProblem::Version1: {
+            std::vector<std::uint8_t> upgraded;
+            const auto problem = zsf::BuildVersion2FromVersion1(bytes, upgraded);
+            return problem == zsf::UpgradeProblem::None || problem == zsf::UpgradeProblem::TooLarge;
+        }
+        default:
+            return false;
+    }
+}
+
+// How many table entries name a record that an entry before them names too.
+// A dump shows every code's record as stored, so such entries make its output
+// (and time) grow beyond the file's size, by design.
+std::uint64_t RepeatedEntries(std::span<const std::uint8_t> bytes) {
+    const ByteReader file(bytes);
+    zsf::TableLayout layout;
+    if (zsf::CheckHead(file, bytes.size(), layout) != zsf::HeadProblem::None) return 0;
+    std::uint64_t repeated = 0;
+    for (const std::uint64_t pos : {layout.curveTablePos, layout.sizeTablePos}) {
+        if (layout.charCount == 0) break;
+        const auto table = zsf::ReadTable(*file.Sub(pos, zsf::kTableEntrySize * layout.charCount),
+                                          layout.charCount);
+        std::set<std::uint32_t> seen;
+        for (const std::uint32_t entry : table)
+            if (zsf::IsPresentEntry(entry) && !seen.insert(entry).second) ++repeated;
+    }
+    return repeated;
+}
+
+}  // namespace
+
+void ZsfToolFuzzOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::span<const std::uint8_t> bytes(data, size);
+    const ScratchFontFile file(bytes, "tool");
+    CZsfFont font;
+    const bool readerTakes = font.ReadZsfFile(CString::FromUtf8(file.Path())) != 0;
+    font.Destroy();
+
+    const CheckResult check = CheckFontFile(bytes);
+    if (!readerTakes) Require(!check.Sound(), "check calls a file sound that the reader refuses");
+    if (check.Sound())
+        Require(WritersTake(bytes), "check calls a file sound that the writers refuse");
+    Require(Run(RunCheck, {file.Path()}) == (check.Sound() ? 0 : 1),
+            "zsf check's exit status disagrees with its findings");
+
+    const int expected = readerTakes ? 0 : 1;
+    if (RepeatedEntries(bytes) * size < (std::uint64_t{1} << 22)) {
+        Require(Run(RunDump, {file.Path()}) == expected,
+                "zsf dump's exit status disagrees with the reader");
+        Require(Run(RunDump, {file.Path(), "--json"}) == expected,
+                "zsf dump --json disagrees with the reader");
+    }
+    const std::uint16_t code = size >= 2 ? *ByteReader(bytes).U16(size - 2) : 0;
+    const int one = Run(RunDump, {file.Path(), "--code", std::to_string(code)});
+    Require(one == 0 || one == 1, "zsf dump --code failed otherwise than as told");
+    Require(Run(RunInfo, {file.Path()}) == expected, "zsf info disagrees with the reader");
+}
