@@ -45,7 +45,10 @@ class Screenshots {
                                  .arg(m_count++, 2, 10, QLatin1Char('0'))
                                  .arg(Slug(what, window->objectName().toLower()));
         const QString path = QDir(m_folder).filePath(name);
-        if (window->grab().save(path)) m_out << "Screenshot " << path.toStdString() << "\n";
+        if (window->grab().save(path))
+            m_out << "Screenshot " << path.toStdString() << "\n";
+        else
+            m_out << "Screenshot " << path.toStdString() << " could not be written\n";
     }
 
   private:
@@ -116,11 +119,13 @@ int RunGui(const PluginSet& plugins, const GuiOptions& options, std::ostream& ou
         }
         return RunScriptAtWindows(window, user, *plugin, options, out, err);
     }
+    // Only the main window: taken once it is up, then the run ends. The
+    // screenshots outlive the event loop that takes them.
+    std::optional<Screenshots> shots;
     if (options.screenshots) {
-        // Only the main window: taken once it is up, then the run ends.
-        Screenshots shots(*options.screenshots, out);
+        shots.emplace(*options.screenshots, out);
         QTimer::singleShot(0, &window, [&] {
-            shots.Take(&window, QStringLiteral("main window"));
+            shots->Take(&window, QStringLiteral("main window"));
             QApplication::quit();
         });
     }

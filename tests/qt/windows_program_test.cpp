@@ -123,4 +123,14 @@ TEST(WindowsProgram, ScriptAtTheWindowsMakesTheFontAndPicturesOfEachStep) {
     EXPECT_GT(Ink(main, main.rect()), 200);
 }
 
+TEST(WindowsProgram, ScreenshotWithoutAScriptSavesTheMainWindow) {
+    HostProgram host;
+    const ProgramRun run =
+        host.Run({"--settings", host.File("s.ini"), "--screenshot", host.File("shots")});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const QImage main(QString::fromStdString(host.File("shots/00-main-window.png")));
+    ASSERT_FALSE(main.isNull()) << run.out;
+    EXPECT_GT(Ink(main, main.rect()), 200);
+}
+
 }  // namespace
