@@ -44,12 +44,12 @@ int ImportInChild(const std::string& fontPath) {
 }
 
 TEST(ImportFaults, KilledAtAnyStoreCallLeavesNoFontAndTheNextImportCleansUp) {
-    TempFolder reference, dir;
+    TempDir reference, dir;
     std::string error;
     ASSERT_EQ(CreateFontFile(ThreeGlyphs(), reference.Path("three.zsf"), error),
               CreateResult::Created)
         << error;
-    const Bytes clean = ReadFileBytes(reference.Path("three.zsf"));
+    const Bytes clean = ReadBytes(reference.Path("three.zsf"));
     const std::string font = dir.Path("three.zsf");
 
     bool finished = false;
@@ -57,16 +57,16 @@ TEST(ImportFaults, KilledAtAnyStoreCallLeavesNoFontAndTheNextImportCleansUp) {
         SCOPED_TRACE(g_killAt);
         const int status = ImportInChild(font);
         if (WIFSIGNALED(status)) {
-            EXPECT_FALSE(std::filesystem::exists(font));   // only complete fonts get the name
-            EXPECT_GE(FolderNames(dir.Dir()).size(), 1u);  // the killed build's leftovers
+            EXPECT_FALSE(std::filesystem::exists(font));     // only complete fonts get the name
+            EXPECT_GE(FolderEntries(dir.Dir()).size(), 1u);  // the killed build's leftovers
             ASSERT_EQ(CreateFontFile(ThreeGlyphs(), font, error), CreateResult::Created) << error;
         } else {
             ASSERT_TRUE(WIFEXITED(status));
             EXPECT_EQ(WEXITSTATUS(status), 0);
             finished = true;
         }
-        EXPECT_EQ(ReadFileBytes(font), clean);
-        EXPECT_EQ(FolderNames(dir.Dir()), std::vector<std::string>{"three.zsf"});
+        EXPECT_EQ(ReadBytes(font), clean);
+        EXPECT_EQ(FolderEntries(dir.Dir()), std::vector<std::string>{"three.zsf"});
         std::filesystem::remove(font);
     }
     EXPECT_TRUE(finished);
@@ -74,7 +74,7 @@ TEST(ImportFaults, KilledAtAnyStoreCallLeavesNoFontAndTheNextImportCleansUp) {
 }
 
 TEST(ImportFaults, FullDiskLeavesNothingAndSaysSo) {
-    TempFolder dir;
+    TempDir dir;
     const std::string font = dir.Path("three.zsf");
     const pid_t pid = fork();
     if (pid == 0) {
@@ -90,7 +90,7 @@ TEST(ImportFaults, FullDiskLeavesNothingAndSaysSo) {
     }
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0) << "the import must report that it could not write";
-    EXPECT_EQ(FolderNames(dir.Dir()), std::vector<std::string>{});
+    EXPECT_EQ(FolderEntries(dir.Dir()), std::vector<std::string>{});
 }
 
 TEST(ImportFaults, TemporariesOfAKilledStoreAreKnownAsTheImports) {

@@ -13,7 +13,7 @@ TEST(ZsfToolFuzzRegressions, EveryFixtureRunsCleanly) {
     const auto fixtures = FuzzRegressionFixtures(ZYR_SOURCE_DIR);
     for (const auto& fixture : fixtures) {
         SCOPED_TRACE(fixture.filename().string());
-        const Bytes bytes = ReadFileBytes(fixture.string());
+        const Bytes bytes = ReadBytes(fixture.string());
         ZsfToolFuzzOneInput(bytes.data(), bytes.size());
     }
     EXPECT_GT(fixtures.size(), 0u);
