@@ -92,10 +92,7 @@ BENCHMARK(BM_RebuildInMemory)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    const LargeFont& font = TheLargeFont();
-    std::printf("font: %s, %llu bytes\n", font.path.c_str(),
-                static_cast<unsigned long long>(font.size));
+    const LargeFont& font = StartBenchmarksOnLargeFont(&argc, argv);
 
     // The peak of one save, the first (which adds the pair) and a later one.
     for (float value : {0.5f, 0.75f}) {

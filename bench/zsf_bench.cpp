@@ -61,10 +61,7 @@ BENCHMARK(BM_SetEntToCharCurve)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    const LargeFont& font = TheLargeFont();
-    std::printf("font: %s, %llu bytes\n", font.path.c_str(),
-                static_cast<unsigned long long>(font.size));
+    StartBenchmarksOnLargeFont(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintRatio("ReadZsfFile + LoadChar vs C library read", "BM_ReadZsfFileAndLoadChar",
