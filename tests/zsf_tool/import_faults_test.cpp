@@ -7,7 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "framework/safe_file.h"
+#include "tests/support/safe_file_kill.h"
 #include "tool_test_support.h"
 #include "tools/zsf/new_font_file.h"
 
@@ -30,10 +30,7 @@ int g_killAt = 0;
 int ImportInChild(const std::string& fontPath) {
     const pid_t pid = fork();
     if (pid == 0) {
-        if (g_killAt > 0)
-            SetSafeFileHookForTests([](SafeFileCall, int n) {
-                if (n == g_killAt) raise(SIGKILL);
-            });
+        if (g_killAt > 0) KillAtSafeFileCall(g_killAt);
         std::string error;
         _exit(CreateFontFile(ThreeGlyphs(), fontPath, error) == CreateResult::Created ? 0 : 1);
     }
