@@ -1,5 +1,6 @@
 #include "large_font.h"
 
+#include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -67,4 +68,12 @@ struct Maker {
 const LargeFont& TheLargeFont() {
     static const Maker maker;
     return maker.font;
+}
+
+const LargeFont& StartBenchmarksOnLargeFont(int* argc, char** argv) {
+    benchmark::Initialize(argc, argv);
+    const LargeFont& font = TheLargeFont();
+    std::printf("font: %s, %llu bytes\n", font.path.c_str(),
+                static_cast<unsigned long long>(font.size));
+    return font;
 }

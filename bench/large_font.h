@@ -13,3 +13,7 @@ struct LargeFont {
 
 // Made once per process; the folder is removed at exit.
 const LargeFont& TheLargeFont();
+
+// The start of a benchmark program: Google Benchmark takes its options from the
+// command line, then the font is made and the program says which it is.
+const LargeFont& StartBenchmarksOnLargeFont(int* argc, char** argv);

@@ -7,7 +7,6 @@
 #include "framework/cfile.h"
 #include "framework/dataexchange.h"
 #include "host/qglobal.h"
-#include "host/t3_entity.h"
 #include "resources/resource.h"
 
 BEGIN_MESSAGE_MAP(CDlgKern, CDialog)
@@ -20,14 +19,7 @@ END_MESSAGE_MAP()
 CDlgKern::CDlgKern(CWnd* parent) : CDialog(IDD_KERNING, parent) {}
 
 CDlgKern::~CDlgKern() {
-    if (m_pEntFirst) {
-        T3_SafeDestroyEnt(m_pEntFirst);
-        m_pEntFirst = nullptr;
-    }
-    if (m_pEntSecond) {
-        T3_SafeDestroyEnt(m_pEntSecond);
-        m_pEntSecond = nullptr;
-    }
+    FreeGlyphs();
 }
 
 void CDlgKern::DoDataExchange(CDataExchange* pDX) {

@@ -14,6 +14,7 @@
 
 #include "framework/cfile.h"
 #include "tests/kerning/kerning_fixtures.h"
+#include "tests/support/safe_file_kill.h"
 
 namespace {
 
@@ -187,9 +188,7 @@ TEST_F(KerningFile, KilledAtAnyStepLosesNothing) {
         WriteBytes(m_save.path, m_old);
         const int status = RunInChild(
             [](void* context) {
-                SetSafeFileHookForTests([](SafeFileCall, int call) {
-                    if (call == killAt) raise(SIGKILL);
-                });
+                KillAtSafeFileCall(killAt);
                 return SaveInChild(context);
             },
             &m_save);
@@ -211,9 +210,7 @@ TEST_F(KerningFile, KilledAtAnyStepLosesNothing) {
     killAt = 1;
     RunInChild(
         [](void* context) {
-            SetSafeFileHookForTests([](SafeFileCall, int call) {
-                if (call == killAt) raise(SIGKILL);
-            });
+            KillAtSafeFileCall(killAt);
             return SaveInChild(context);
         },
         &m_save);

@@ -7,7 +7,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
-#include "framework/safe_file.h"
+#include "tests/support/safe_file_kill.h"
 #include "tests/workflows/workflow_session.h"
 
 namespace {
@@ -172,11 +172,7 @@ int g_killAt = 0;
 TEST_F(FailedWrites, KilledHeaderUpdateLeavesTheOldOrTheNewFont) {
     auto update = [this](bool kill) {
         return RunInChildProcess([&]() -> std::string {
-            if (kill) {
-                SetSafeFileHookForTests([](SafeFileCall, int n) {
-                    if (n == g_killAt) raise(SIGKILL);
-                });
-            }
+            if (kill) KillAtSafeFileCall(g_killAt);
             CScriptedUser user;
             user.Click(7001).ChooseFile(u"font.zsf");
             user.Click(7021).Type(7036, u"40").Type(7006, u"Renamed").Click(IDOK);

@@ -11,26 +11,7 @@
 #include "host/t3_entity.h"
 
 Bytes Version1Font(std::uint32_t count, const std::vector<V1Glyph>& glyphs) {
-    Bytes b = SampleFont(0, 256).bytes;
-    PutU32(b, 174, count);
-    PutU32(b, 178, 282);
-    PutU32(b, 198, 0);
-    b.resize(282 + 4 * count, 0);
-    for (const V1Glyph& g : glyphs) {
-        const std::size_t at = b.size();
-        PutU32(b, 282 + 4 * g.code, static_cast<std::uint32_t>(at));
-        PutF32(b, at, g.left);
-        PutF32(b, at + 4, g.right);
-        PutU16(b, at + 8, static_cast<std::uint16_t>(g.curves.size()));
-        for (const TestCurve& c : g.curves) {
-            PutU16(b, b.size(), static_cast<std::uint16_t>(c.points.size()));
-            for (auto [x, y] : c.points) {
-                PutF32(b, b.size(), x);
-                PutF32(b, b.size(), y);
-            }
-        }
-    }
-    return b;
+    return Version1File(SampleFont(0, 256).bytes, count, glyphs);
 }
 
 StoredChar ReadStoredChar(const std::string& path, char16_t ch, std::uint16_t code) {

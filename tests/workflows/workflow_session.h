@@ -63,13 +63,7 @@ inline FontBytes SampleFont(std::uint32_t count = 128, std::uint32_t version = 5
     return font;
 }
 
-// A version 1.0 font: its header with nVersion 256, one offset table at 282,
-// then per glyph both bearings and its curves (no curve heads).
-struct V1Glyph {
-    std::uint16_t code;
-    float left, right;
-    std::vector<TestCurve> curves;
-};
+// A version 1.0 font with the sample font's header.
 Bytes Version1Font(std::uint32_t count, const std::vector<V1Glyph>& glyphs);
 
 // What the font reader finds for a character in a font file.

@@ -9,26 +9,7 @@
 #include "framework/scripted/scripted_user.h"
 #include "host/qglobal.h"
 #include "tests/plugin/loaded_plugin.h"
-
-namespace {
-
-struct TextService {
-    bool hasTexts = false;           // false: the host has no text for any key
-    std::vector<std::string> asked;  // the keys, in the order asked
-};
-TextService& Service() {
-    static TextService service;
-    return service;
-}
-
-}  // namespace
-
-// This program's host text service; the loaded plug-in binds to it. A host
-// text is the key in angle brackets.
-CString QGlobal::gf_Str(const char* key, const char16_t* def) {
-    Service().asked.push_back(key);
-    return Service().hasTexts ? u"<" + CString::FromUtf8(key) + u">" : CString(def);
-}
+#include "tests/support/recording_texts.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <filesystem>
 
+#include "tests/support/safe_file_kill.h"
 #include "zsf_test_support.h"
 
 namespace {
@@ -234,9 +235,7 @@ TEST(SafeReplaceFile, KilledAtAnyCallLeavesTheOldOrTheNewContent) {
         WriteBytes(c.path, old);
         const int status = RunInChild(
             [](void* context) {
-                SetSafeFileHookForTests([](SafeFileCall, int n) {
-                    if (n == g_killAt) raise(SIGKILL);
-                });
+                KillAtSafeFileCall(g_killAt);
                 const auto& kc = *static_cast<KillCase*>(context);
                 return SafeReplaceFile(kc.path, kc.content) ? 0 : 1;
             },

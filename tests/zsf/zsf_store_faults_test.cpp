@@ -8,9 +8,9 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
-#include "framework/safe_file.h"
 #include "host/t3_entity.h"
 #include "host/zsf_font.h"
+#include "tests/support/safe_file_kill.h"
 #include "zsf_test_support.h"
 
 namespace {
@@ -86,8 +86,8 @@ TEST(StoreFaults, KilledAtAnyCallLeavesTheOldOrTheNewFont) {
     const Bytes old = SmallFont();
     // The content a clean save produces.
     WriteBytes(save.path, old);
-    ASSERT_EQ(WEXITSTATUS(RunInChild([](void* c) { return StoreInChild(*static_cast<Save*>(c)); },
-                                     &save)),
+    ASSERT_EQ(WEXITSTATUS(
+                  RunInChild([](void* c) { return StoreInChild(*static_cast<Save*>(c)); }, &save)),
               1);
     const Bytes clean = ReadBytes(save.path);
     ASSERT_NE(clean, old);
@@ -98,9 +98,7 @@ TEST(StoreFaults, KilledAtAnyCallLeavesTheOldOrTheNewFont) {
         WriteBytes(save.path, old);
         const int status = RunInChild(
             [](void* context) {
-                SetSafeFileHookForTests([](SafeFileCall, int n) {
-                    if (n == g_killAt) raise(SIGKILL);
-                });
+                KillAtSafeFileCall(g_killAt);
                 return StoreInChild(*static_cast<Save*>(context));
             },
             &save);

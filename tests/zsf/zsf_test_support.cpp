@@ -2,60 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <bit>
-#include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iterator>
-
-TempDir::TempDir() {
-    char name[] = "/tmp/zyr-zsf-XXXXXX";
-    if (!mkdtemp(name)) std::abort();
-    m_dir = name;
-}
-
-TempDir::~TempDir() {
-    std::error_code ignored;
-    std::filesystem::permissions(m_dir, std::filesystem::perms::owner_all, ignored);
-    std::filesystem::remove_all(m_dir, ignored);
-}
-
-Bytes ReadBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-void WriteBytes(const std::string& path, const Bytes& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
-
-std::vector<std::string> FolderEntries(const std::filesystem::path& dir) {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(dir))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
-void PutU16(Bytes& b, std::size_t at, std::uint16_t v) {
-    if (b.size() < at + 2) b.resize(at + 2, 0);
-    b[at] = v & 0xFF;
-    b[at + 1] = v >> 8;
-}
-void PutU32(Bytes& b, std::size_t at, std::uint32_t v) {
-    if (b.size() < at + 4) b.resize(at + 4, 0);
-    for (int i = 0; i < 4; ++i) b[at + i] = (v >> (8 * i)) & 0xFF;
-}
-void PutF32(Bytes& b, std::size_t at, float v) { PutU32(b, at, std::bit_cast<std::uint32_t>(v)); }
-std::uint16_t GetU16(const Bytes& b, std::size_t at) {
-    return static_cast<std::uint16_t>(b.at(at) | (b.at(at + 1) << 8));
-}
-std::uint32_t GetU32(const Bytes& b, std::size_t at) {
-    return b.at(at) | (b.at(at + 1) << 8) | (b.at(at + 2) << 16) | (std::uint32_t{b.at(at + 3)} << 24);
-}
-float GetF32(const Bytes& b, std::size_t at) { return std::bit_cast<float>(GetU32(b, at)); }
 
 FontBytes::FontBytes(std::uint32_t charCount, std::uint32_t version) {
     bytes.assign(282, 0);
@@ -92,8 +39,9 @@ Bytes CurveRecordBytes(const std::vector<TestCurve>& curves) {
     return b;
 }
 
-Bytes SizeRecordBytes(float left, float right, const std::vector<std::pair<std::uint16_t, float>>& pairs,
-                      float minX, float minY, float maxX, float maxY) {
+Bytes SizeRecordBytes(float left, float right,
+                      const std::vector<std::pair<std::uint16_t, float>>& pairs, float minX,
+                      float minY, float maxX, float maxY) {
     Bytes b(34, 0);
     PutF32(b, 0, minX);
     PutF32(b, 4, minY);
@@ -133,6 +81,29 @@ void FontBytes::SetCurveEntry(std::uint16_t code, std::uint32_t offset) {
 }
 void FontBytes::SetSizeEntry(std::uint16_t code, std::uint32_t offset) {
     PutU32(bytes, SizeTablePos() + 4u * code, offset);
+}
+
+Bytes Version1File(Bytes header, std::uint32_t count, const std::vector<V1Glyph>& glyphs) {
+    Bytes b = std::move(header);
+    PutU32(b, 174, count);
+    PutU32(b, 178, 282);
+    PutU32(b, 198, 0);
+    b.resize(282 + 4 * count, 0);
+    for (const V1Glyph& g : glyphs) {
+        const std::size_t at = b.size();
+        PutU32(b, 282 + 4 * g.code, static_cast<std::uint32_t>(at));
+        PutF32(b, at, g.left);
+        PutF32(b, at + 4, g.right);
+        PutU16(b, at + 8, static_cast<std::uint16_t>(g.curves.size()));
+        for (const TestCurve& c : g.curves) {
+            PutU16(b, b.size(), static_cast<std::uint16_t>(c.points.size()));
+            for (auto [x, y] : c.points) {
+                PutF32(b, b.size(), x);
+                PutF32(b, b.size(), y);
+            }
+        }
+    }
+    return b;
 }
 
 void* NewEntity(const std::vector<TestCurve>& curves) {
@@ -196,4 +167,6 @@ std::vector<CodeRecords> RecordsByCode(const Bytes& file) {
     return records;
 }
 
-void DropLast(Bytes& bytes, std::size_t n) { bytes.resize(bytes.size() > n ? bytes.size() - n : 0); }
+void DropLast(Bytes& bytes, std::size_t n) {
+    bytes.resize(bytes.size() > n ? bytes.size() - n : 0);
+}

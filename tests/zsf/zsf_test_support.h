@@ -3,39 +3,13 @@
 // font files placed byte by byte (so tests can damage them at will), and
 // entities.
 #include <cstdint>
-#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "kernel/entity.h"
-
-using Bytes = std::vector<std::uint8_t>;
-
-class TempDir {
-public:
-    TempDir();
-    ~TempDir();
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    std::string Path(const std::string& name) const { return (m_dir / name).string(); }
-    const std::filesystem::path& Dir() const { return m_dir; }
-
-private:
-    std::filesystem::path m_dir;
-};
-
-Bytes ReadBytes(const std::string& path);
-void WriteBytes(const std::string& path, const Bytes& bytes);
-// Names of the entries of a folder, sorted.
-std::vector<std::string> FolderEntries(const std::filesystem::path& dir);
-
-void PutU16(Bytes& b, std::size_t at, std::uint16_t v);
-void PutU32(Bytes& b, std::size_t at, std::uint32_t v);
-void PutF32(Bytes& b, std::size_t at, float v);
-std::uint16_t GetU16(const Bytes& b, std::size_t at);
-std::uint32_t GetU32(const Bytes& b, std::size_t at);
-float GetF32(const Bytes& b, std::size_t at);
+#include "tests/support/file_bytes.h"
+#include "tests/support/temp_dir.h"
 
 struct TestCurve {
     std::uint8_t head = 0;
@@ -45,7 +19,7 @@ struct TestCurve {
 // A font file assembled by hand: the header, then the two tables right behind
 // it, then records appended wherever the test puts them.
 class FontBytes {
-public:
+  public:
     explicit FontBytes(std::uint32_t charCount, std::uint32_t version = 512);
 
     // Append a record at the end (or write it at offset), set code's entry;
@@ -63,8 +37,19 @@ public:
 
 // The bytes of a curve record and of a size record (34 bytes and the pairs).
 Bytes CurveRecordBytes(const std::vector<TestCurve>& curves);
-Bytes SizeRecordBytes(float left, float right, const std::vector<std::pair<std::uint16_t, float>>& pairs,
-                      float minX = 0, float minY = 0, float maxX = 0, float maxY = 0);
+Bytes SizeRecordBytes(float left, float right,
+                      const std::vector<std::pair<std::uint16_t, float>>& pairs, float minX = 0,
+                      float minY = 0, float maxX = 0, float maxY = 0);
+
+// A version 1.0 file: header (282 bytes laid out as in 2.0, with nVersion
+// 256), one offset table at 282, then per glyph both bearings and its curves
+// (heads are not stored in version 1.0).
+struct V1Glyph {
+    std::uint16_t code;
+    float left, right;
+    std::vector<TestCurve> curves;
+};
+Bytes Version1File(Bytes header, std::uint32_t count, const std::vector<V1Glyph>& glyphs);
 
 // A new entity (handle) from curves; the test frees it with T3_SafeDestroyEnt.
 void* NewEntity(const std::vector<TestCurve>& curves);

@@ -11,34 +11,8 @@
 
 namespace {
 
-struct V1Glyph {
-    std::uint16_t code;
-    float left, right;
-    std::vector<TestCurve> curves;  // heads are not stored in version 1.0
-};
-
-// Header as in 2.0 with nVersion 256, one table at 282, then the glyph records.
 Bytes Version1File(std::uint32_t count, const std::vector<V1Glyph>& glyphs) {
-    Bytes b = FontBytes(0, 256).bytes;
-    PutU32(b, 174, count);
-    PutU32(b, 178, 282);
-    PutU32(b, 198, 0);
-    b.resize(282 + 4 * count, 0);
-    for (const V1Glyph& g : glyphs) {
-        const std::size_t at = b.size();
-        PutU32(b, 282 + 4 * g.code, static_cast<std::uint32_t>(at));
-        PutF32(b, at, g.left);
-        PutF32(b, at + 4, g.right);
-        PutU16(b, at + 8, static_cast<std::uint16_t>(g.curves.size()));
-        for (const TestCurve& c : g.curves) {
-            PutU16(b, b.size(), static_cast<std::uint16_t>(c.points.size()));
-            for (auto [x, y] : c.points) {
-                PutF32(b, b.size(), x);
-                PutF32(b, b.size(), y);
-            }
-        }
-    }
-    return b;
+    return ::Version1File(FontBytes(0, 256).bytes, count, glyphs);
 }
 
 const std::vector<V1Glyph> kGlyphs = {

@@ -180,12 +180,12 @@ TEST(Check, Version1FilesAreCheckedByTheUpgrade) {
 }
 
 TEST(Check, ProgramReportsOneLinePerProblemAndItsStatus) {
-    TempFolder dir;
-    WriteFileBytes(dir.Path("sound.zsf"), SoundFont().bytes);
+    TempDir dir;
+    WriteBytes(dir.Path("sound.zsf"), SoundFont().bytes);
     BuiltFont damaged = SoundFont();
     damaged.bytes[15] = ' ';
     PutF32(damaged.bytes, 186, 130);
-    WriteFileBytes(dir.Path("damaged.zsf"), damaged.bytes);
+    WriteBytes(dir.Path("damaged.zsf"), damaged.bytes);
 
     const ToolRun sound = RunZsfProgram({"check", dir.Path("sound.zsf")}, dir);
     EXPECT_EQ(sound.status, 0);

@@ -106,7 +106,7 @@ void ExpectFileBytes(const QJsonObject& json, const Bytes& file) {
 }
 
 TEST(DumpJson, ShowsExactlyThePointsAndBearingsTheEditorStored) {
-    TempFolder dir;
+    TempDir dir;
     const std::string font = dir.Path("editor.zsf");
     ASSERT_TRUE(WriteFontAsEditor(font, kGlyphs));
 
@@ -125,11 +125,11 @@ TEST(DumpJson, ShowsExactlyThePointsAndBearingsTheEditorStored) {
     ExpectChar(chars[0].toObject(), kGlyphs[2]);
     ExpectChar(chars[1].toObject(), kGlyphs[0]);
     ExpectChar(chars[2].toObject(), kGlyphs[1]);
-    for (const QJsonValue& c : chars) ExpectFileBytes(c.toObject(), ReadFileBytes(font));
+    for (const QJsonValue& c : chars) ExpectFileBytes(c.toObject(), ReadBytes(font));
 }
 
 TEST(DumpJson, OneCharacterByCodeOrAsTyped) {
-    TempFolder dir;
+    TempDir dir;
     const std::string font = dir.Path("editor.zsf");
     ASSERT_TRUE(WriteFontAsEditor(font, kGlyphs));
     struct Case {
@@ -153,12 +153,12 @@ TEST(DumpJson, OneCharacterByCodeOrAsTyped) {
 }
 
 TEST(DumpJson, KerningPairsInStoredOrder) {
-    TempFolder dir;
+    TempDir dir;
     const BuiltFont built = BuildFont(
         {{'A', {{0, {{0, 0}, {4, 10}}}}, 1, 1, {}},
          {'V', {{5, {{0, 10}, {4, 0}, {8, 10}}}}, 0.5f, 0.25f, {{'T', -0.5f}, {'A', -0.75f}}}},
         90);
-    WriteFileBytes(dir.Path("kern.zsf"), built.bytes);
+    WriteBytes(dir.Path("kern.zsf"), built.bytes);
     const ToolRun run = RunZsfHere({"dump", dir.Path("kern.zsf"), "--char", "V", "--json"});
     ASSERT_EQ(run.status, 0) << run.err;
     const QJsonObject v = ParseJson(run.out)["chars"].toArray()[0].toObject();
@@ -173,7 +173,7 @@ TEST(DumpJson, KerningPairsInStoredOrder) {
 }
 
 TEST(Dump, TextShowsTheSameNumbers) {
-    TempFolder dir;
+    TempDir dir;
     const std::string font = dir.Path("editor.zsf");
     ASSERT_TRUE(WriteFontAsEditor(font, kGlyphs));
     const ToolRun run = RunZsfHere({"dump", font, "--code", "7"});
@@ -187,13 +187,13 @@ TEST(Dump, TextShowsTheSameNumbers) {
 }
 
 TEST(Dump, RecordsThatCannotBeReadShowAsDamaged) {
-    TempFolder dir;
+    TempDir dir;
     BuiltFont built = BuildFont(
         {{'A', {{0, {{0, 0}, {4, 10}}}}, 1, 1, {}}, {'B', {{0, {{0, 0}, {4, 10}}}}, 1, 1, {}}},
         'B' + 1);
     PutF32(built.bytes, built.curveAt.at('A') + 2 + 3, std::numeric_limits<float>::quiet_NaN());
     PutU32(built.bytes, built.sizeTablePos + 4 * 'B', 0xFFFFFFFF);
-    WriteFileBytes(dir.Path("damaged.zsf"), built.bytes);
+    WriteBytes(dir.Path("damaged.zsf"), built.bytes);
 
     const ToolRun json = RunZsfHere({"dump", dir.Path("damaged.zsf"), "--json"});
     ASSERT_EQ(json.status, 0) << json.err;

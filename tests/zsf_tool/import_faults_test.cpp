@@ -7,7 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "framework/safe_file.h"
+#include "tests/support/safe_file_kill.h"
 #include "tool_test_support.h"
 #include "tools/zsf/new_font_file.h"
 
@@ -30,10 +30,7 @@ int g_killAt = 0;
 int ImportInChild(const std::string& fontPath) {
     const pid_t pid = fork();
     if (pid == 0) {
-        if (g_killAt > 0)
-            SetSafeFileHookForTests([](SafeFileCall, int n) {
-                if (n == g_killAt) raise(SIGKILL);
-            });
+        if (g_killAt > 0) KillAtSafeFileCall(g_killAt);
         std::string error;
         _exit(CreateFontFile(ThreeGlyphs(), fontPath, error) == CreateResult::Created ? 0 : 1);
     }
@@ -44,12 +41,12 @@ int ImportInChild(const std::string& fontPath) {
 }
 
 TEST(ImportFaults, KilledAtAnyStoreCallLeavesNoFontAndTheNextImportCleansUp) {
-    TempFolder reference, dir;
+    TempDir reference, dir;
     std::string error;
     ASSERT_EQ(CreateFontFile(ThreeGlyphs(), reference.Path("three.zsf"), error),
               CreateResult::Created)
         << error;
-    const Bytes clean = ReadFileBytes(reference.Path("three.zsf"));
+    const Bytes clean = ReadBytes(reference.Path("three.zsf"));
     const std::string font = dir.Path("three.zsf");
 
     bool finished = false;
@@ -57,16 +54,16 @@ TEST(ImportFaults, KilledAtAnyStoreCallLeavesNoFontAndTheNextImportCleansUp) {
         SCOPED_TRACE(g_killAt);
         const int status = ImportInChild(font);
         if (WIFSIGNALED(status)) {
-            EXPECT_FALSE(std::filesystem::exists(font));   // only complete fonts get the name
-            EXPECT_GE(FolderNames(dir.Dir()).size(), 1u);  // the killed build's leftovers
+            EXPECT_FALSE(std::filesystem::exists(font));     // only complete fonts get the name
+            EXPECT_GE(FolderEntries(dir.Dir()).size(), 1u);  // the killed build's leftovers
             ASSERT_EQ(CreateFontFile(ThreeGlyphs(), font, error), CreateResult::Created) << error;
         } else {
             ASSERT_TRUE(WIFEXITED(status));
             EXPECT_EQ(WEXITSTATUS(status), 0);
             finished = true;
         }
-        EXPECT_EQ(ReadFileBytes(font), clean);
-        EXPECT_EQ(FolderNames(dir.Dir()), std::vector<std::string>{"three.zsf"});
+        EXPECT_EQ(ReadBytes(font), clean);
+        EXPECT_EQ(FolderEntries(dir.Dir()), std::vector<std::string>{"three.zsf"});
         std::filesystem::remove(font);
     }
     EXPECT_TRUE(finished);
@@ -74,7 +71,7 @@ TEST(ImportFaults, KilledAtAnyStoreCallLeavesNoFontAndTheNextImportCleansUp) {
 }
 
 TEST(ImportFaults, FullDiskLeavesNothingAndSaysSo) {
-    TempFolder dir;
+    TempDir dir;
     const std::string font = dir.Path("three.zsf");
     const pid_t pid = fork();
     if (pid == 0) {
@@ -90,7 +87,7 @@ TEST(ImportFaults, FullDiskLeavesNothingAndSaysSo) {
     }
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0) << "the import must report that it could not write";
-    EXPECT_EQ(FolderNames(dir.Dir()), std::vector<std::string>{});
+    EXPECT_EQ(FolderEntries(dir.Dir()), std::vector<std::string>{});
 }
 
 TEST(ImportFaults, TemporariesOfAKilledStoreAreKnownAsTheImports) {

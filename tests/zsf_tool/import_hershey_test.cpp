@@ -35,7 +35,7 @@ class ImportEachHersheyFont : public testing::TestWithParam<std::filesystem::pat
 
 TEST_P(ImportEachHersheyFont, BecomesASoundFontWithEveryGlyph) {
     const std::filesystem::path& jhf = GetParam();
-    TempFolder dir;
+    TempDir dir;
     const std::string font = dir.Path(jhf.stem().string() + ".zsf");
     const ToolRun import = RunZsfProgram({"import-hershey", jhf.string(), font}, dir);
     ASSERT_EQ(import.status, 0) << import.err;
@@ -56,7 +56,7 @@ TEST_P(ImportEachHersheyFont, BecomesASoundFontWithEveryGlyph) {
         EXPECT_TRUE(source.Size(glyph.code)) << glyph.code;
     }
     // Only the font is left: no temporary file of the build.
-    EXPECT_EQ(FolderNames(dir.Dir()), std::vector<std::string>{jhf.stem().string() + ".zsf"});
+    EXPECT_EQ(FolderEntries(dir.Dir()), std::vector<std::string>{jhf.stem().string() + ".zsf"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Debian, ImportEachHersheyFont, testing::ValuesIn(HersheyFiles()),
@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(Debian, ImportEachHersheyFont, testing::ValuesIn(Hershe
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(ImportEachHersheyFont);
 
 TEST(ImportHershey, GlyphsBearingsAndCellComeFromTheHersheyFont) {
-    TempFolder dir;
+    TempDir dir;
     const std::string font = dir.Path("futural.zsf");
     ASSERT_EQ(
         RunZsfHere({"import-hershey", (kHersheyFolder / "futural.jhf").string(), font}).status, 0);
@@ -123,10 +123,10 @@ TEST(ImportHershey, GlyphsBearingsAndCellComeFromTheHersheyFont) {
 }
 
 TEST(ImportHershey, RefusesAndLeavesAloneWhatItMustNotWrite) {
-    TempFolder dir;
+    TempDir dir;
     const std::string jhf = (kHersheyFolder / "futural.jhf").string();
-    WriteFileBytes(dir.Path("garbage.jhf"), Bytes{'n', 'o', ' ', 'f', 'o', 'n', 't', '\n'});
-    WriteFileBytes(dir.Path("existing.zsf"), Bytes{1, 2, 3});
+    WriteBytes(dir.Path("garbage.jhf"), Bytes{'n', 'o', ' ', 'f', 'o', 'n', 't', '\n'});
+    WriteBytes(dir.Path("existing.zsf"), Bytes{1, 2, 3});
     std::filesystem::create_directory(dir.Path("sub"));
     std::filesystem::create_symlink(dir.Path("nowhere.zsf"), dir.Path("dangling.zsf"));
 
@@ -149,21 +149,21 @@ TEST(ImportHershey, RefusesAndLeavesAloneWhatItMustNotWrite) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto before = FolderNames(dir.Dir());
+        const auto before = FolderEntries(dir.Dir());
         const ToolRun run = RunZsfProgram(c.args, dir);
         EXPECT_EQ(run.status, c.status);
         EXPECT_EQ(run.ErrLines(), 1) << run.err;
         EXPECT_EQ(run.err.rfind("zsf import-hershey: ", 0), 0u) << run.err;
-        EXPECT_EQ(FolderNames(dir.Dir()), before);
-        EXPECT_EQ(ReadFileBytes(dir.Path("existing.zsf")), (Bytes{1, 2, 3}));
+        EXPECT_EQ(FolderEntries(dir.Dir()), before);
+        EXPECT_EQ(ReadBytes(dir.Path("existing.zsf")), (Bytes{1, 2, 3}));
     }
 }
 
 TEST(ImportHershey, NewFontHasNewFilePermissionsAndStaleTemporariesGo) {
-    TempFolder dir;
+    TempDir dir;
     const std::string stale = dir.Path(".a.zsf.zsfimport-Ab12Cd");
-    WriteFileBytes(stale, Bytes{0});
-    WriteFileBytes(dir.Path(".b.zsf.zsfimport-Ab12Cd"), Bytes{0});  // another font's: kept
+    WriteBytes(stale, Bytes{0});
+    WriteBytes(dir.Path(".b.zsf.zsfimport-Ab12Cd"), Bytes{0});  // another font's: kept
     EXPECT_TRUE(IsImportTempName(".a.zsf.zsfimport-Ab12Cd", "a.zsf"));
     EXPECT_FALSE(IsImportTempName("a.zsf", "a.zsf"));
 
@@ -172,7 +172,7 @@ TEST(ImportHershey, NewFontHasNewFilePermissionsAndStaleTemporariesGo) {
         {"import-hershey", (kHersheyFolder / "rowmans.jhf").string(), dir.Path("a.zsf")});
     umask(mask);
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(FolderNames(dir.Dir()),
+    EXPECT_EQ(FolderEntries(dir.Dir()),
               (std::vector<std::string>{".b.zsf.zsfimport-Ab12Cd", "a.zsf"}));
     struct stat st {};
     ASSERT_EQ(stat(dir.Path("a.zsf").c_str(), &st), 0);

@@ -22,12 +22,12 @@ std::string Text(const Bytes& bytes) {
 }
 
 TEST(Info, ShowsTheHeaderAndTheCounts) {
-    TempFolder dir;
+    TempDir dir;
     BuiltFont font = SmallFont();
     PutU32(font.bytes, 154, 5);  // can hatch
     PutF32(font.bytes, 158, 24.5f);
     PutF32(font.bytes, 190, 1.25f);
-    WriteFileBytes(dir.Path("sound.zsf"), font.bytes);
+    WriteBytes(dir.Path("sound.zsf"), font.bytes);
 
     const ToolRun run = RunZsfProgram({"info", dir.Path("sound.zsf")}, dir);
     ASSERT_EQ(run.status, 0) << run.err;
@@ -51,11 +51,11 @@ TEST(Info, ShowsTheHeaderAndTheCounts) {
 }
 
 TEST(Info, CountsRecordsThatCannotBeReadApart) {
-    TempFolder dir;
+    TempDir dir;
     BuiltFont font = SmallFont();
     PutF32(font.bytes, font.curveAt.at('A') + 2 + 3, std::numeric_limits<float>::quiet_NaN());
     PutU32(font.bytes, font.sizeTablePos + 4 * 'B', 0xFFFFFF00);  // B: only a size entry
-    WriteFileBytes(dir.Path("damaged.zsf"), font.bytes);
+    WriteBytes(dir.Path("damaged.zsf"), font.bytes);
 
     const ToolRun run = RunZsfHere({"info", dir.Path("damaged.zsf")});
     ASSERT_EQ(run.status, 0) << run.err;
@@ -67,10 +67,10 @@ TEST(Info, CountsRecordsThatCannotBeReadApart) {
 }
 
 TEST(Info, NewAndVersion1Files) {
-    TempFolder dir;
+    TempDir dir;
     BuiltFont empty = BuildFont({}, 0);
     PutU32(empty.bytes, 198, 0);  // as a new file has it
-    WriteFileBytes(dir.Path("new.zsf"), empty.bytes);
+    WriteBytes(dir.Path("new.zsf"), empty.bytes);
     const ToolRun fresh = RunZsfHere({"info", dir.Path("new.zsf")});
     ASSERT_EQ(fresh.status, 0) << fresh.err;
     EXPECT_NE(fresh.out.find("(282 bytes)\n"), std::string::npos) << fresh.out;
@@ -79,7 +79,7 @@ TEST(Info, NewAndVersion1Files) {
         << fresh.out;
 
     PutU32(empty.bytes, 150, 256);
-    WriteFileBytes(dir.Path("old.zsf"), empty.bytes);
+    WriteBytes(dir.Path("old.zsf"), empty.bytes);
     const ToolRun old = RunZsfHere({"info", dir.Path("old.zsf")});
     ASSERT_EQ(old.status, 0) << old.err;
     EXPECT_NE(old.out.find("version: 1.0 (256)\n"), std::string::npos) << old.out;
@@ -87,42 +87,43 @@ TEST(Info, NewAndVersion1Files) {
 }
 
 TEST(Export, OneSvgPerStoredGlyphNamedByItsCode) {
-    TempFolder dir;
-    WriteFileBytes(dir.Path("sound.zsf"), SmallFont().bytes);
+    TempDir dir;
+    WriteBytes(dir.Path("sound.zsf"), SmallFont().bytes);
     const ToolRun run =
         RunZsfProgram({"export", dir.Path("sound.zsf"), dir.Path("out/glyphs")}, dir);
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.out, "2 glyphs written to " + dir.Path("out/glyphs") + "\n");
-    EXPECT_EQ(FolderNames(dir.Path("out/glyphs")), (std::vector<std::string>{"65.svg", "86.svg"}));
+    EXPECT_EQ(FolderEntries(dir.Path("out/glyphs")),
+              (std::vector<std::string>{"65.svg", "86.svg"}));
     for (const char* name : {"65.svg", "86.svg"}) {
-        const std::string svg = Text(ReadFileBytes(dir.Path("out/glyphs/") + name));
+        const std::string svg = Text(ReadBytes(dir.Path("out/glyphs/") + name));
         QSvgRenderer renderer(QByteArray(svg.data(), static_cast<qsizetype>(svg.size())));
         EXPECT_TRUE(renderer.isValid()) << name;
     }
     // A's cell: x from 0 to its advance 1 + 8 + 1, y from the descent -6 to the
     // ascent 14; a cell height is 128 units (6.4 a drawing unit), with 16 of margin.
-    const std::string a = Text(ReadFileBytes(dir.Path("out/glyphs/65.svg")));
+    const std::string a = Text(ReadBytes(dir.Path("out/glyphs/65.svg")));
     EXPECT_NE(a.find("width=\"96\" height=\"160\""), std::string::npos) << a;
     EXPECT_NE(a.find("<path d=\"M16 105.6 L41.6 41.6 L67.2 105.6\"/>"), std::string::npos) << a;
 
     // Exporting again replaces the files.
     const ToolRun again = RunZsfHere({"export", dir.Path("sound.zsf"), dir.Path("out/glyphs")});
     EXPECT_EQ(again.status, 0) << again.err;
-    EXPECT_EQ(Text(ReadFileBytes(dir.Path("out/glyphs/65.svg"))), a);
+    EXPECT_EQ(Text(ReadBytes(dir.Path("out/glyphs/65.svg"))), a);
 }
 
 TEST(Export, GlyphsThatCannotBeReadAreLeftOutWithAWarning) {
-    TempFolder dir;
+    TempDir dir;
     BuiltFont font = SmallFont();
     PutF32(font.bytes, font.curveAt.at('A') + 2 + 3, std::numeric_limits<float>::infinity());
-    WriteFileBytes(dir.Path("damaged.zsf"), font.bytes);
+    WriteBytes(dir.Path("damaged.zsf"), font.bytes);
     const ToolRun run = RunZsfHere({"export", dir.Path("damaged.zsf"), dir.Path("damaged")});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err,
               "zsf export: warning: the glyph of code 65 'A' cannot be read and is left out\n");
     EXPECT_EQ(run.out, "1 glyph written to " + dir.Path("damaged") + "\n");
-    EXPECT_EQ(FolderNames(dir.Path("damaged")), std::vector<std::string>{"86.svg"});
+    EXPECT_EQ(FolderEntries(dir.Path("damaged")), std::vector<std::string>{"86.svg"});
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ bool IsDark(const QImage& image, int x, int y) {
 }
 
 TEST(RenderHershey, HelloWorld) {
-    TempFolder dir;
+    TempDir dir;
     const std::string font = dir.Path("rowmans.zsf");
     ASSERT_EQ(RunZsfHere({"import-hershey", kJhf, font}).status, 0);
     const ToolRun run =

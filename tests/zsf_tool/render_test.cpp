@@ -25,11 +25,11 @@ BuiltFont KernedFont() {
 }
 
 struct Fixture : testing::Test {
-    TempFolder dir;
+    TempDir dir;
     std::string font = dir.Path("kern.zsf");
     FontSource source;
     void SetUp() override {
-        WriteFileBytes(font, KernedFont().bytes);
+        WriteBytes(font, KernedFont().bytes);
         std::string error;
         ASSERT_EQ(source.Open(font, error), OpenResult::Opened) << error;
     }
@@ -111,7 +111,7 @@ TEST_F(Render, WritesPngAndSvgOfTheStrokes) {
     const ToolRun svg =
         RunZsfProgram({"render", font, "AV", "-o", dir.Path("av.svg"), "--size", "40"}, dir);
     ASSERT_EQ(svg.status, 0) << svg.err;
-    const Bytes bytes = ReadFileBytes(dir.Path("av.svg"));
+    const Bytes bytes = ReadBytes(dir.Path("av.svg"));
     const std::string text(bytes.begin(), bytes.end());
     QSvgRenderer renderer(QByteArray(text.data(), static_cast<qsizetype>(text.size())));
     EXPECT_TRUE(renderer.isValid());
@@ -127,11 +127,11 @@ TEST_F(Render, WarnsOfMissingCharactersAndRefusesBadOutput) {
 
     // A font whose name ends in .png is never overwritten by its own render.
     const std::string pngFont = dir.Path("font.png");
-    WriteFileBytes(pngFont, KernedFont().bytes);
+    WriteBytes(pngFont, KernedFont().bytes);
     const ToolRun self = RunZsfProgram({"render", pngFont, "A", "-o", pngFont}, dir);
     EXPECT_EQ(self.status, 2);
     EXPECT_EQ(self.ErrLines(), 1) << self.err;
-    EXPECT_EQ(ReadFileBytes(pngFont), KernedFont().bytes);
+    EXPECT_EQ(ReadBytes(pngFont), KernedFont().bytes);
 
     const ToolRun huge = RunZsfProgram(
         {"render", font, std::string(800, 'A'), "-o", dir.Path("huge.png"), "--size", "4096"}, dir);

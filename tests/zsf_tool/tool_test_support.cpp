@@ -6,10 +6,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <bit>
-#include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 
 #include "fontfile/font_file_io.h"
@@ -22,52 +18,11 @@
 
 extern char** environ;
 
-TempFolder::TempFolder() {
-    char name[] = "/tmp/zyr-zsftool-XXXXXX";
-    if (!mkdtemp(name)) std::abort();
-    m_dir = name;
-}
-
-TempFolder::~TempFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(m_dir, ignored);
-}
-
-Bytes ReadFileBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-void WriteFileBytes(const std::string& path, const Bytes& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
-}
-
-std::vector<std::string> FolderNames(const std::filesystem::path& dir) {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(dir))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
-void PutU16(Bytes& b, std::size_t at, std::uint16_t v) {
-    b.at(at) = v & 0xFF;
-    b.at(at + 1) = v >> 8;
-}
-void PutU32(Bytes& b, std::size_t at, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) b.at(at + i) = (v >> (8 * i)) & 0xFF;
-}
-void PutF32(Bytes& b, std::size_t at, float v) {
-    PutU32(b, at, std::bit_cast<std::uint32_t>(v));
-}
-
 int ToolRun::ErrLines() const {
     return static_cast<int>(std::count(err.begin(), err.end(), '\n'));
 }
 
-ToolRun RunZsfProgram(const std::vector<std::string>& args, const TempFolder& scratch) {
+ToolRun RunZsfProgram(const std::vector<std::string>& args, const TempDir& scratch) {
     const std::string program = std::string(ZYR_TEST_BIN_DIR) + "/zsf";
     const std::string outPath = scratch.Path(".run-out"), errPath = scratch.Path(".run-err");
     std::vector<char*> argv{const_cast<char*>(program.c_str())};
@@ -90,7 +45,7 @@ ToolRun RunZsfProgram(const std::vector<std::string>& args, const TempFolder& sc
         run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
     posix_spawn_file_actions_destroy(&actions);
-    const Bytes out = ReadFileBytes(outPath), err = ReadFileBytes(errPath);
+    const Bytes out = ReadBytes(outPath), err = ReadBytes(errPath);
     run.out.assign(out.begin(), out.end());
     run.err.assign(err.begin(), err.end());
     std::filesystem::remove(outPath);

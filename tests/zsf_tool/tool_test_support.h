@@ -4,36 +4,14 @@
 // assembled record by record with every offset known, so that tests can damage
 // chosen bytes.
 #include <cstdint>
-#include <filesystem>
 #include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "kernel/zsf/zsf_records.h"
-
-using Bytes = std::vector<std::uint8_t>;
-
-class TempFolder {
-  public:
-    TempFolder();
-    ~TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    std::string Path(const std::string& name) const { return (m_dir / name).string(); }
-    const std::filesystem::path& Dir() const { return m_dir; }
-
-  private:
-    std::filesystem::path m_dir;
-};
-
-Bytes ReadFileBytes(const std::string& path);
-void WriteFileBytes(const std::string& path, const Bytes& bytes);
-std::vector<std::string> FolderNames(const std::filesystem::path& dir);  // sorted
-
-void PutU16(Bytes& b, std::size_t at, std::uint16_t v);
-void PutU32(Bytes& b, std::size_t at, std::uint32_t v);
-void PutF32(Bytes& b, std::size_t at, float v);
+#include "tests/support/file_bytes.h"
+#include "tests/support/temp_dir.h"
 
 struct ToolRun {
     int status = -1;  // exit status, or -1 when the program did not exit normally
@@ -41,7 +19,7 @@ struct ToolRun {
     int ErrLines() const;
 };
 // Runs the built zsf program with args; its output goes through files in scratch.
-ToolRun RunZsfProgram(const std::vector<std::string>& args, const TempFolder& scratch);
+ToolRun RunZsfProgram(const std::vector<std::string>& args, const TempDir& scratch);
 // Runs the same commands in this process.
 ToolRun RunZsfHere(const std::vector<std::string>& args);
 

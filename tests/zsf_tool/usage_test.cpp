@@ -38,7 +38,7 @@ TEST(Usage, HelpForTheToolAndEachCommand) {
         // Help wins over everything else on the line, even arguments that are wrong.
         for (const std::vector<std::string>& args : {std::vector<std::string>{command, "--help"},
                                                      {command, "--bogus", "x", "-h", "y", "z"}}) {
-            const ToolRun help = RunZsfProgram(args, TempFolder());
+            const ToolRun help = RunZsfProgram(args, TempDir());
             EXPECT_EQ(help.status, 0);
             EXPECT_EQ(help.err, "");
             EXPECT_EQ(help.out.rfind(std::string("Usage: zsf ") + command + " ", 0), 0u)
@@ -49,15 +49,15 @@ TEST(Usage, HelpForTheToolAndEachCommand) {
 }
 
 TEST(Usage, EveryErrorIsOneLineAndANonZeroStatus) {
-    TempFolder dir;
+    TempDir dir;
     const std::string font = dir.Path("f.zsf");
-    WriteFileBytes(font, SmallFont().bytes);
-    WriteFileBytes(dir.Path("not-a-font.zsf"), Bytes(300, 'x'));
-    WriteFileBytes(dir.Path("file"), Bytes{1});
+    WriteBytes(font, SmallFont().bytes);
+    WriteBytes(dir.Path("not-a-font.zsf"), Bytes(300, 'x'));
+    WriteBytes(dir.Path("file"), Bytes{1});
     ASSERT_EQ(mkfifo(dir.Path("fifo").c_str(), 0600), 0);
     BuiltFont damagedHead = SmallFont();
     PutU32(damagedHead.bytes, 174, 70000);
-    WriteFileBytes(dir.Path("damaged-head.zsf"), damagedHead.bytes);
+    WriteBytes(dir.Path("damaged-head.zsf"), damagedHead.bytes);
 
     struct Case {
         std::vector<std::string> args;
@@ -129,20 +129,20 @@ TEST(Usage, EveryErrorIsOneLineAndANonZeroStatus) {
         EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
     }
     // Nothing was left behind by the failures.
-    EXPECT_EQ(FolderNames(dir.Dir()),
+    EXPECT_EQ(FolderEntries(dir.Dir()),
               (std::vector<std::string>{"damaged-head.zsf", "dir.svg", "f.zsf", "fifo", "fifo.svg",
                                         "file", "not-a-font.zsf"}));
 }
 
 TEST(Usage, FailingStandardOutputIsAnError) {
-    TempFolder dir;
-    WriteFileBytes(dir.Path("f.zsf"), SmallFont().bytes);
+    TempDir dir;
+    WriteBytes(dir.Path("f.zsf"), SmallFont().bytes);
     const std::string command = std::string(ZYR_TEST_BIN_DIR) + "/zsf dump " + dir.Path("f.zsf") +
                                 " >/dev/full 2>" + dir.Path("err");
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 2);
-    const Bytes err = ReadFileBytes(dir.Path("err"));
+    const Bytes err = ReadBytes(dir.Path("err"));
     EXPECT_EQ(std::string(err.begin(), err.end()), "zsf: cannot write the output\n");
 }
 
@@ -154,7 +154,7 @@ struct FileState {
 FileState StateOf(const std::string& path) {
     FileState state;
     EXPECT_EQ(stat(path.c_str(), &state.st), 0);
-    state.bytes = ReadFileBytes(path);
+    state.bytes = ReadBytes(path);
     return state;
 }
 
@@ -172,9 +172,9 @@ void ExpectUnchanged(const FileState& before, const std::string& path) {
 }
 
 TEST(Usage, NoCommandEverWritesToTheFont) {
-    TempFolder dir, out;
+    TempDir dir, out;
     const std::string font = dir.Path("f.zsf");
-    WriteFileBytes(font, SmallFont().bytes);
+    WriteBytes(font, SmallFont().bytes);
     ASSERT_EQ(chmod(font.c_str(), 0444), 0);
     // Output names that lead back to the font: a link to it, another name of
     // it, and a glyph file of export that is the font.
@@ -215,7 +215,7 @@ TEST(Usage, NoCommandEverWritesToTheFont) {
         ExpectUnchanged(before, font);
     }
     // No temporary file was left beside the font.
-    EXPECT_EQ(FolderNames(dir.Dir()), (std::vector<std::string>{"f.zsf", "f.zsf.png"}));
+    EXPECT_EQ(FolderEntries(dir.Dir()), (std::vector<std::string>{"f.zsf", "f.zsf.png"}));
     EXPECT_TRUE(std::filesystem::is_symlink(out.Path("link.png")));
     EXPECT_TRUE(std::filesystem::is_symlink(out.Path("glyphs-onto-font/65.svg")));
 }
