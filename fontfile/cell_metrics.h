@@ -17,6 +17,8 @@ struct CellMetrics {
 
 // Codes below 256 (0 included) take the single-byte sizes, all others the
 // double-byte ones.
-inline bool IsSingleByteCode(std::uint16_t code) { return code < 256; }
+inline bool IsSingleByteCode(std::uint16_t code) {
+    return code < 256;
+}
 
 CellMetrics CellMetricsFor(const FontHead& head, std::uint16_t code);

@@ -7,7 +7,7 @@
 namespace {
 
 class HostConversion final : public CharCodeConversion {
-public:
+  public:
     int AsciiToDoubleByte(const CString& text, char16_t* out, int n) const override {
         return QGlobal::gf_AsciiToDoubleByte(text, out, n);
     }
@@ -38,5 +38,6 @@ std::uint16_t CharCodeOfText(const CString& text, const CharCodeConversion& conv
     conversion.UnicodeToAnsi(&first, bytes, 2);
     bytes[2] = 0;
     if (bytes[1] != 0 && bytes[1] != '#') return conversion.CharToDoubleByte(bytes);
-    return static_cast<std::uint16_t>(static_cast<std::int16_t>(static_cast<std::int8_t>(bytes[0])));
+    return static_cast<std::uint16_t>(
+        static_cast<std::int16_t>(static_cast<std::int8_t>(bytes[0])));
 }

@@ -8,7 +8,7 @@
 
 // The three host conversions the rule uses; tests replace them to control the rule.
 class CharCodeConversion {
-public:
+  public:
     virtual ~CharCodeConversion() = default;
     // Writes at most n values for text into out (room for n + 1); returns how many.
     virtual int AsciiToDoubleByte(const CString& text, char16_t* out, int n) const = 0;

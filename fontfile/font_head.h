@@ -19,23 +19,23 @@ static_assert(std::endian::native == std::endian::little,
 
 #pragma pack(push, 1)
 struct FontHead {
-    char szMagic[16];                 // "ZYR SINGLE FONT" and its NUL
-    std::uint8_t reserved1[34];       // zero in a new file, kept by rewrites
-    char szFontName[100];             // ANSI, NUL-terminated, at most 99 bytes
-    std::uint32_t nVersion;           // 256: version 1.0, 512: version 2.0
-    std::uint32_t nFlags;             // bit 0: made by the editor; bit 2: "Can Hatch"
-    float fDoubleWidth;               // cell width of codes 256 and above
-    float fDoubleHeight;              // character height of codes 256 and above
-    float fSingleWidth;               // cell width of codes below 256
-    float fSingleHeight;              // character height of codes below 256
-    std::uint32_t nCharCount;         // entries in each offset table
-    std::uint32_t nCurveTablePos;     // file offset of the curve offset table
-    float fAscentRatio;               // percent of the height above the base line
-    float fDescentRatio;              // percent of the height below it, 0 to 100
-    float fDefLeftSide;               // proposed left side bearing
-    float fDefRightSide;              // proposed right side bearing
-    std::uint32_t nSizeTablePos;      // file offset of the size offset table
-    std::uint8_t reserved2[80];       // zero in a new file, kept by rewrites
+    char szMagic[16];              // "ZYR SINGLE FONT" and its NUL
+    std::uint8_t reserved1[34];    // zero in a new file, kept by rewrites
+    char szFontName[100];          // ANSI, NUL-terminated, at most 99 bytes
+    std::uint32_t nVersion;        // 256: version 1.0, 512: version 2.0
+    std::uint32_t nFlags;          // bit 0: made by the editor; bit 2: "Can Hatch"
+    float fDoubleWidth;            // cell width of codes 256 and above
+    float fDoubleHeight;           // character height of codes 256 and above
+    float fSingleWidth;            // cell width of codes below 256
+    float fSingleHeight;           // character height of codes below 256
+    std::uint32_t nCharCount;      // entries in each offset table
+    std::uint32_t nCurveTablePos;  // file offset of the curve offset table
+    float fAscentRatio;            // percent of the height above the base line
+    float fDescentRatio;           // percent of the height below it, 0 to 100
+    float fDefLeftSide;            // proposed left side bearing
+    float fDefRightSide;           // proposed right side bearing
+    std::uint32_t nSizeTablePos;   // file offset of the size offset table
+    std::uint8_t reserved2[80];    // zero in a new file, kept by rewrites
 };
 #pragma pack(pop)
 
@@ -80,7 +80,9 @@ enum class FontFileKind {
 FontFileKind RecogniseFontFile(std::span<const std::uint8_t> leadingBytes);
 bool HasFontMagic(const FontHead& head);
 // Storing a glyph needs exactly version 2.0.
-inline bool CanStoreGlyphs(const FontHead& head) { return head.nVersion == kFontVersion2; }
+inline bool CanStoreGlyphs(const FontHead& head) {
+    return head.nVersion == kFontVersion2;
+}
 
 // The properties the user edits in the font-properties dialog.
 struct FontProperties {

@@ -1,8 +1,7 @@
 #include "framework/byte_reader.h"
 
-
 std::optional<std::vector<std::uint32_t>> ByteReader::U32Array(std::uint64_t offset,
-                                                              std::uint64_t count) const {
+                                                               std::uint64_t count) const {
     if (!HasRecords(offset, count, 4)) return std::nullopt;
     std::vector<std::uint32_t> values(count);
     const std::uint8_t* p = m_bytes.data() + offset;
@@ -29,7 +28,9 @@ std::optional<ByteReader> ByteReader::Records(std::uint64_t offset, std::uint64_
     return Sub(offset, *length);
 }
 
-void AppendU8(std::vector<std::uint8_t>& out, std::uint8_t value) { out.push_back(value); }
+void AppendU8(std::vector<std::uint8_t>& out, std::uint8_t value) {
+    out.push_back(value);
+}
 
 void AppendU16(std::vector<std::uint8_t>& out, std::uint16_t value) {
     out.push_back(static_cast<std::uint8_t>(value & 0xFF));
@@ -50,4 +51,3 @@ void AppendF32(std::vector<std::uint8_t>& out, float value) {
 void AppendBytes(std::vector<std::uint8_t>& out, std::span<const std::uint8_t> bytes) {
     out.insert(out.end(), bytes.begin(), bytes.end());
 }
-

@@ -31,7 +31,7 @@ inline std::optional<std::uint64_t> CheckedAdd(std::uint64_t a, std::uint64_t b)
 }
 
 class ByteReader {
-public:
+  public:
     ByteReader() = default;
     explicit ByteReader(std::span<const std::uint8_t> bytes) : m_bytes(bytes) {}
 
@@ -80,7 +80,7 @@ public:
     std::optional<ByteReader> Records(std::uint64_t offset, std::uint64_t count,
                                       std::uint64_t recordSize) const;
 
-private:
+  private:
     static std::uint32_t LoadU32(const std::uint8_t* p) {
         return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
                (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);

@@ -37,15 +37,15 @@ struct CZsfFontData;
 #pragma pack(push, 1)
 // The 34 bytes of a character's size record.
 struct CharSizeData {
-    float fMinX;              // extent of the stored glyph (0 when it has no points)
+    float fMinX;  // extent of the stored glyph (0 when it has no points)
     float fMinY;
     float fMaxX;
     float fMaxY;
-    float fLeftSide;          // left side bearing
-    float fRightSide;         // right side bearing
-    std::uint16_t nKernCount; // kerning pairs readable with GetKerningChar
-    float fAdvance;           // fLeftSide + glyph width + fRightSide
-    std::uint32_t nReserved;  // 0
+    float fLeftSide;           // left side bearing
+    float fRightSide;          // right side bearing
+    std::uint16_t nKernCount;  // kerning pairs readable with GetKerningChar
+    float fAdvance;            // fLeftSide + glyph width + fRightSide
+    std::uint32_t nReserved;   // 0
 };
 // One kerning pair of a character: the character before it, and the kerning.
 struct KerningChar {
@@ -63,7 +63,7 @@ static_assert(offsetof(KerningChar, nPrevChar) == 0);
 static_assert(offsetof(KerningChar, fKerning) == 2);
 
 class CZsfFont {
-public:
+  public:
     CZsfFont();  // an empty reader
     ~CZsfFont();
     CZsfFont(const CZsfFont&) = delete;
@@ -107,13 +107,13 @@ public:
 
     // Members: callers read m_pFontHead (and may read the two counts); the rest
     // belongs to the reader. All are null or 0 in an empty reader.
-    CZsfFontData* m_pData;      // the reader's state: open file, tables
-    std::uint64_t m_nFileSize;  // length of the file read
-    std::uint32_t m_nCharCount; // entries of each offset table
-    std::uint32_t m_nVersion;   // nVersion of the header
-    unsigned char* m_pFontHead; // the 282 header bytes
+    CZsfFontData* m_pData;       // the reader's state: open file, tables
+    std::uint64_t m_nFileSize;   // length of the file read
+    std::uint32_t m_nCharCount;  // entries of each offset table
+    std::uint32_t m_nVersion;    // nVersion of the header
+    unsigned char* m_pFontHead;  // the 282 header bytes
 
-private:
+  private:
     // Reads the file, or takes the header and tables of a file just written.
     BOOL Load(const std::string& utf8Path, std::span<const std::uint8_t> writtenFront,
               std::uint64_t writtenSize);

@@ -24,8 +24,7 @@ Glyph GlyphOfEntity(const T3Entity& entity) {
         Curve& curve = glyph.curves.emplace_back();
         curve.head = source.head;
         curve.points.reserve(source.points.size());
-        for (const Pt2d& p : source.points)
-            curve.points.push_back({ToFloat(p.x), ToFloat(p.y)});
+        for (const Pt2d& p : source.points) curve.points.push_back({ToFloat(p.x), ToFloat(p.y)});
     }
     return glyph;
 }

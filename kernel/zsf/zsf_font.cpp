@@ -1,8 +1,9 @@
+#include "host/zsf_font.h"
+
 #include <cmath>
 #include <memory>
 
 #include "framework/safe_file.h"
-#include "host/zsf_font.h"
 #include "kernel/entity.h"
 #include "kernel/zsf/zsf_char_code.h"
 #include "kernel/zsf/zsf_entity_glyph.h"
@@ -14,12 +15,16 @@ namespace {
 
 const char* DescribeStoreProblem(zsf::StoreProblem problem) {
     switch (problem) {
-        case zsf::StoreProblem::None: return "";
-        case zsf::StoreProblem::DamagedFile: return "the font file is damaged";
-        case zsf::StoreProblem::NotVersion2: return "glyphs are stored only into version 2.0 files";
+        case zsf::StoreProblem::None:
+            return "";
+        case zsf::StoreProblem::DamagedFile:
+            return "the font file is damaged";
+        case zsf::StoreProblem::NotVersion2:
+            return "glyphs are stored only into version 2.0 files";
         case zsf::StoreProblem::GlyphNotStorable:
             return "the glyph has too many curves or points, or a value that is no number";
-        case zsf::StoreProblem::TooLarge: return "the font file would grow beyond 4 GiB";
+        case zsf::StoreProblem::TooLarge:
+            return "the font file would grow beyond 4 GiB";
     }
     return "the glyph cannot be stored";
 }
@@ -29,7 +34,9 @@ const char* DescribeStoreProblem(zsf::StoreProblem problem) {
 CZsfFont::CZsfFont()
     : m_pData(nullptr), m_nFileSize(0), m_nCharCount(0), m_nVersion(0), m_pFontHead(nullptr) {}
 
-CZsfFont::~CZsfFont() { Destroy(); }
+CZsfFont::~CZsfFont() {
+    Destroy();
+}
 
 void CZsfFont::Destroy() {
     delete m_pData;
@@ -40,14 +47,17 @@ void CZsfFont::Destroy() {
     m_pFontHead = nullptr;
 }
 
-BOOL CZsfFont::ReadZsfFile(const CString& path) { return Load(path.ToUtf8(), {}, 0); }
+BOOL CZsfFont::ReadZsfFile(const CString& path) {
+    return Load(path.ToUtf8(), {}, 0);
+}
 
 BOOL CZsfFont::Load(const std::string& path, std::span<const std::uint8_t> writtenFront,
                     std::uint64_t writtenSize) {
     Destroy();
     m_pData = new CZsfFontData;
-    const std::string error = writtenFront.empty() ? m_pData->Open(path)
-                                                   : m_pData->Adopt(path, writtenFront, writtenSize);
+    const std::string error = writtenFront.empty()
+                                  ? m_pData->Open(path)
+                                  : m_pData->Adopt(path, writtenFront, writtenSize);
     if (!error.empty()) {
         delete m_pData;
         m_pData = new CZsfFontData;  // holds only the error, for GetLastErrorText
@@ -128,7 +138,8 @@ BOOL CZsfFont::SetEntToCharCurve(std::uint16_t code, void* ent, float left, floa
     if (!m_pFontHead) return fail("no font file was read");
     const T3Entity* entity = ent ? T3Entity::FromHandle(ent) : nullptr;
     if (!entity) return fail("no glyph to store");
-    if (m_nVersion != zsf::kVersion2) return fail(DescribeStoreProblem(zsf::StoreProblem::NotVersion2));
+    if (m_nVersion != zsf::kVersion2)
+        return fail(DescribeStoreProblem(zsf::StoreProblem::NotVersion2));
 
     // Built from the file as it is now, so that nothing written since the
     // read is lost.
@@ -136,8 +147,8 @@ BOOL CZsfFont::SetEntToCharCurve(std::uint16_t code, void* ent, float left, floa
     FileContent old;
     if (const FileResult read = ReadFileContent(path, old); !read) return fail(read.Describe());
     zsf::StoredFile content;
-    const zsf::StoreProblem problem =
-        zsf::BuildFileWithGlyph(old.Span(), code, zsf::GlyphOfEntity(*entity), left, right, content);
+    const zsf::StoreProblem problem = zsf::BuildFileWithGlyph(
+        old.Span(), code, zsf::GlyphOfEntity(*entity), left, right, content);
     if (problem != zsf::StoreProblem::None) return fail(DescribeStoreProblem(problem));
 
     const FileResult written = SafeReplaceFile(path, content.pieces);

@@ -29,7 +29,8 @@ struct CZsfFontData {
                       std::uint64_t fileSize);
 
     // length bytes at offset, when all of them lie inside the file and are read.
-    std::optional<std::vector<std::uint8_t>> ReadAt(std::uint64_t offset, std::uint64_t length) const;
+    std::optional<std::vector<std::uint8_t>> ReadAt(std::uint64_t offset,
+                                                    std::uint64_t length) const;
     // The curve record at offset, read whole (bounded by the file's length).
     std::optional<std::vector<std::uint8_t>> ReadCurveRecordAt(std::uint64_t offset) const;
 

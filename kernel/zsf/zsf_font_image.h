@@ -12,11 +12,11 @@ namespace zsf {
 
 enum class ImageProblem {
     None,
-    BadHead,          // see CheckHead
-    Version1,         // the 1.0 layout is read only by the upgrade
-    RecordIncomplete, // a table entry points at a record that runs past the end
-    RecordsOverlap,   // a record shares bytes with the header, a table or another
-                      // record (two codes naming the very same record is allowed)
+    BadHead,           // see CheckHead
+    Version1,          // the 1.0 layout is read only by the upgrade
+    RecordIncomplete,  // a table entry points at a record that runs past the end
+    RecordsOverlap,    // a record shares bytes with the header, a table or another
+                       // record (two codes naming the very same record is allowed)
 };
 
 struct FontImage {

@@ -42,6 +42,8 @@ inline constexpr std::uint64_t kV1GlyphHeadSize = 10;
 inline constexpr std::uint64_t kV1CurveHeadSize = 2;
 
 // An entry below the header marks an absent record.
-inline bool IsPresentEntry(std::uint32_t entry) { return entry >= kHeadSize; }
+inline bool IsPresentEntry(std::uint32_t entry) {
+    return entry >= kHeadSize;
+}
 
 }  // namespace zsf

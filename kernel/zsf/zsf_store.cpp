@@ -15,8 +15,9 @@ namespace {
 // when they follow each other there too), a record that several codes share is
 // laid out once (tracked only when the file has such).
 class RecordLayout {
-public:
-    RecordLayout(std::span<const std::uint8_t> old, StoredFile& out, std::uint64_t start, bool shared)
+  public:
+    RecordLayout(std::span<const std::uint8_t> old, StoredFile& out, std::uint64_t start,
+                 bool shared)
         : m_old(old), m_out(out), m_position(start), m_shared(shared) {}
 
     std::uint64_t CopyOld(std::uint32_t oldOffset, std::uint64_t length) {
@@ -43,7 +44,7 @@ public:
 
     std::uint64_t Position() const { return m_position; }
 
-private:
+  private:
     std::uint64_t Advance(std::uint64_t length) {
         const std::uint64_t at = m_position;
         m_position += length;
@@ -108,7 +109,8 @@ StoreProblem BuildFileWithGlyph(std::span<const std::uint8_t> oldFile, std::uint
     RecordLayout records(oldFile, out, out.front.size(), image.sharedRecords);
     auto setEntries = [&](std::uint32_t i, std::uint64_t curveAt, std::uint64_t sizeAt) {
         // An offset past 32 bits is caught once at the end.
-        StoreU32At(out.front, curveTable + kTableEntrySize * i, static_cast<std::uint32_t>(curveAt));
+        StoreU32At(out.front, curveTable + kTableEntrySize * i,
+                   static_cast<std::uint32_t>(curveAt));
         StoreU32At(out.front, sizeTable + kTableEntrySize * i, static_cast<std::uint32_t>(sizeAt));
     };
     for (std::uint32_t i = 0; i < newCount; ++i) {
@@ -119,7 +121,8 @@ StoreProblem BuildFileWithGlyph(std::span<const std::uint8_t> oldFile, std::uint
         }
         if (i >= oldCount) continue;
         const std::uint64_t curveAt =
-            image.curveLengths[i] ? records.CopyOld(image.curveEntries[i], image.curveLengths[i]) : 0;
+            image.curveLengths[i] ? records.CopyOld(image.curveEntries[i], image.curveLengths[i])
+                                  : 0;
         const std::uint64_t sizeAt =
             image.sizeLengths[i] ? records.CopyOld(image.sizeEntries[i], image.sizeLengths[i]) : 0;
         setEntries(i, curveAt, sizeAt);

@@ -31,8 +31,8 @@ struct StoredFile {
     StoredFile(const StoredFile&) = delete;  // a copy's pieces would name the original
     StoredFile& operator=(const StoredFile&) = delete;
 
-    std::vector<std::uint8_t> front;   // header and both tables
-    std::vector<std::uint8_t> records; // the stored character's two records
+    std::vector<std::uint8_t> front;    // header and both tables
+    std::vector<std::uint8_t> records;  // the stored character's two records
     std::vector<std::span<const std::uint8_t>> pieces;
     std::uint64_t size = 0;
 

@@ -20,7 +20,7 @@ TEST(CellMetrics, ClassOfTheCodeSelectsTheSizes) {
         float width, ascent, descent;
     };
     const Case cases[] = {
-        {0, 10, 14, 6}, {65, 10, 14, 6}, {255, 10, 14, 6},
+        {0, 10, 14, 6},   {65, 10, 14, 6},     {255, 10, 14, 6},
         {256, 24, 21, 9}, {0xD6D0, 24, 21, 9}, {0xFF80, 24, 21, 9},
     };
     for (const Case& c : cases) {

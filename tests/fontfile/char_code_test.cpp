@@ -8,9 +8,9 @@ namespace {
 
 // A conversion whose three answers the test sets.
 class FakeConversion : public CharCodeConversion {
-public:
-    std::vector<char16_t> values;       // what AsciiToDoubleByte writes
-    unsigned char ansi[2] = {0, 0};     // what UnicodeToAnsi writes
+  public:
+    std::vector<char16_t> values;    // what AsciiToDoubleByte writes
+    unsigned char ansi[2] = {0, 0};  // what UnicodeToAnsi writes
     mutable int ansiCalls = 0;
     mutable char16_t ansiAskedFor = 0;
 

@@ -14,7 +14,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class FontFileIo : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         char name[] = "/tmp/zyr-fontfile-XXXXXX";
         ASSERT_NE(mkdtemp(name), nullptr);

@@ -9,7 +9,9 @@
 
 namespace {
 
-std::array<std::uint8_t, 282> Bytes(const FontHead& head) { return FontHeadToBytes(head); }
+std::array<std::uint8_t, 282> Bytes(const FontHead& head) {
+    return FontHeadToBytes(head);
+}
 
 std::uint32_t U32At(const std::array<std::uint8_t, 282>& b, std::size_t at) {
     return b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) | (std::uint32_t{b[at + 3]} << 24);
@@ -95,7 +97,8 @@ TEST(RecogniseFontFile, MagicVersionAndLength) {
         SCOPED_TRACE(c.name);
         std::vector<std::uint8_t> bytes(c.length, 0);
         std::memcpy(bytes.data(), c.magic, 16);
-        for (int i = 0; i < 4; ++i) bytes[150 + i] = static_cast<std::uint8_t>(c.version >> (8 * i));
+        for (int i = 0; i < 4; ++i)
+            bytes[150 + i] = static_cast<std::uint8_t>(c.version >> (8 * i));
         EXPECT_EQ(RecogniseFontFile(bytes), c.expected);
     }
 }
@@ -113,8 +116,14 @@ TEST(DescentRatio, IsHeldToZeroToHundredAndGivesTheAscent) {
     struct Case {
         float entered, descent, ascent;
     };
-    const Case cases[] = {{25, 25, 75},   {30, 30, 70},  {150, 100, 0}, {120, 100, 0},
-                          {-5, 0, 100},   {-3, 0, 100},  {0, 0, 100},   {100, 100, 0},
+    const Case cases[] = {{25, 25, 75},
+                          {30, 30, 70},
+                          {150, 100, 0},
+                          {120, 100, 0},
+                          {-5, 0, 100},
+                          {-3, 0, 100},
+                          {0, 0, 100},
+                          {100, 100, 0},
                           {std::numeric_limits<float>::quiet_NaN(), 0, 100},
                           {std::numeric_limits<float>::infinity(), 100, 0}};
     for (const Case& c : cases) {

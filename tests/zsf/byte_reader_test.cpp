@@ -18,9 +18,9 @@ TEST(ByteReader, RangesNeverWrap) {
         bool inside;
     };
     const Case cases[] = {
-        {0, 10, true},   {10, 0, true},  {9, 1, true},    {9, 2, false},   {11, 0, false},
-        {0, 11, false},  {1, kMax, false}, {kMax, 1, false}, {kMax, 0, false},
-        {0xFFFFFFFF, 0, false},
+        {0, 10, true},    {10, 0, true},          {9, 1, true},     {9, 2, false},
+        {11, 0, false},   {0, 11, false},         {1, kMax, false}, {kMax, 1, false},
+        {kMax, 0, false}, {0xFFFFFFFF, 0, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.offset << "+" << c.length);

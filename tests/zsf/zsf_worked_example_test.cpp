@@ -33,7 +33,7 @@ Bytes ExpectedExample() {
 Bytes ScrambledExample() {
     Bytes b = FontBytes(0).bytes;
     PutU32(b, 174, 3);
-    b.resize(290, 0xEE);  // a gap
+    b.resize(290, 0xEE);                                           // a gap
     const Bytes size = SizeRecordBytes(9.0f, 9.0f, {{0, -0.5f}});  // bearings replaced later
     const std::size_t sizeAt = b.size();
     b.insert(b.end(), size.begin(), size.end());
