@@ -22,6 +22,10 @@ struct LetterBearings {
 constexpr LetterBearings kBearings[] = {{"1", "1"}, {"0.5", "0.5"}, {"1", "0.8"}};
 static_assert(std::size(kBearings) == sizeof kSampleLetters - 1);
 
+// The pair the demo kerns once its letters are stored: Y moved towards Z.
+constexpr char kKernedPair[] = "ZY";
+constexpr char kPairKerning[] = "-0.5";
+
 std::string FreshFolder() {
     std::string pattern = (std::filesystem::temp_directory_path() / "tarvo3-demo-XXXXXX").string();
     return mkdtemp(pattern.data()) ? pattern : std::string();
@@ -49,23 +53,44 @@ std::string DemoScript(char letter, bool createFont, const std::string& fontFile
     return script;
 }
 
+std::string DemoKerningScript(const std::string& fontFile) {
+    return "# The demo: the kerning of the pair " + std::string(kKernedPair) +
+           "\n"
+           "click 7001\n"
+           "choose-file \"" +
+           fontFile +
+           "\"\n"
+           "click 7048\n"
+           "expect-dialog 7000\n"
+           "type 7002 " +
+           kKernedPair + "\n" + "type 7046 " + kPairKerning +
+           "\n"
+           "click 7047\n"
+           "click ok\n"
+           "click ok\n";
+}
+
 DemoOutcome RunDemoSession(const Plugin& plugin, EntityManager& drawing) {
     const std::string folder = FreshFolder();
     if (folder.empty()) return {false, {}, "the demo cannot make a folder for its font"};
     HostSettings::SetFontFolder(folder);
 
+    auto run = [&plugin](const std::string& text, const std::string& name) -> std::string {
+        HostScript script;
+        std::string error;
+        if (!ParseHostScript(text, name, &script, &error)) return error;
+        return RunScriptSession(script, plugin, 1).message;
+    };
     const std::string letters = kSampleLetters;
     for (std::size_t i = 0; i < letters.size() && i < drawing.Count(); ++i) {
         drawing.ClearSelection();
         drawing.SetSelected(i, true);
-        HostScript script;
-        std::string error;
-        const std::string name = std::string("demo script for ") + letters[i];
-        if (!ParseHostScript(DemoScript(letters[i], i == 0, kFontFile), name, &script, &error))
-            return {false, {}, error};
-        const SessionOutcome outcome = RunScriptSession(script, plugin, 1);
-        if (!outcome.ok) return {false, {}, outcome.message};
+        const std::string error = run(DemoScript(letters[i], i == 0, kFontFile),
+                                      std::string("demo script for ") + letters[i]);
+        if (!error.empty()) return {false, {}, error};
     }
+    const std::string error = run(DemoKerningScript(kFontFile), "demo script for the kerning");
+    if (!error.empty()) return {false, {}, error};
     const std::string path = folder + "/" + kFontFile;
     return {true, path, DescribeFont(path)};
 }

@@ -63,7 +63,16 @@ std::string DescribeFont(const std::string& path) {
         lines += "  " + ch.ToUtf8() + "  code " + std::to_string(code) + ": " +
                  Plural(curves, "curve", "curves") + ", " + Plural(points, "point", "points") +
                  ", left side " + Number(size.fLeftSide) + ", right side " +
-                 Number(size.fRightSide) + ", advance " + Number(size.fAdvance) + "\n";
+                 Number(size.fRightSide) + ", advance " + Number(size.fAdvance);
+        // Each pair as typed, the character before this one first; a pair the
+        // reader could not use reads as code 0 and is left out.
+        for (int k = 0; k < size.nKernCount; ++k) {
+            const KerningChar pair = font.GetKerningChar(static_cast<std::uint16_t>(code), k);
+            if (pair.nPrevChar == 0) continue;
+            lines += ", kerning " + CharacterOf(pair.nPrevChar).ToUtf8() + ch.ToUtf8() + " " +
+                     Number(pair.fKerning);
+        }
+        lines += "\n";
     }
     const std::string versionText = version == 512   ? "2.0"
                                     : version == 256 ? "1.0"

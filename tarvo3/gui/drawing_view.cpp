@@ -1,5 +1,6 @@
 #include "tarvo3/gui/drawing_view.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -10,9 +11,14 @@
 
 namespace {
 
-constexpr double kMargin = 0.9;    // of the window the drawing fills
-constexpr double kPickPixels = 5;  // how near a click must be to a curve
-constexpr int kDragThreshold = 4;  // pixels before a press becomes a box
+constexpr double kMargin = 0.9;      // of the window the drawing fills
+constexpr double kPickPixels = 5;    // how near a click must be to a curve
+constexpr int kDragThreshold = 4;    // pixels before a press becomes a box
+constexpr double kWheelZoom = 1.25;  // per notch of the wheel
+constexpr double kWheelNotch = 120;  // angle delta of one notch
+// How far the view may zoom out of and into the fitted drawing.
+constexpr double kMinZoom = 1.0 / 20;
+constexpr double kMaxZoom = 1000;
 
 double DistanceToSegment(QPointF p, QPointF a, QPointF b) {
     const QPointF ab = b - a;
@@ -33,9 +39,11 @@ DrawingView::DrawingView(EntityManager& document, QWidget* parent)
     colours.setColor(QPalette::Window, Qt::white);
     setPalette(colours);
     setMouseTracking(false);
+    // Space held for moving the drawing needs the keyboard.
+    setFocusPolicy(Qt::StrongFocus);
 }
 
-DrawingView::Fit DrawingView::CurrentFit() const {
+DrawingView::Fit DrawingView::FittedView() const {
     Box2d extent;
     for (std::size_t i = 0; i < m_document.Count(); ++i) {
         const Box2d& box = m_document.At(i).Box();
@@ -93,6 +101,40 @@ void DrawingView::SelectInside(const QRectF& area, bool add) {
     }
 }
 
+void DrawingView::ZoomAt(QPointF position, double factor) {
+    if (!(factor > 0) || !std::isfinite(factor)) return;
+    const Pt2d fixed = ToDrawing(position);
+    const double fitted = FittedView().scale;
+    Fit view;
+    view.scale = std::clamp(CurrentFit().scale * factor, fitted * kMinZoom, fitted * kMaxZoom);
+    view.center = {fixed.x - (position.x() - width() / 2.0) / view.scale,
+                   fixed.y + (position.y() - height() / 2.0) / view.scale};
+    m_view = view;
+    update();
+}
+
+void DrawingView::PanBy(QPointF pixels) {
+    Fit view = CurrentFit();
+    view.center.x -= pixels.x() / view.scale;
+    view.center.y += pixels.y() / view.scale;
+    m_view = view;
+    update();
+}
+
+void DrawingView::FitDrawing() {
+    m_view.reset();
+    update();
+}
+
+void DrawingView::ShowPanCursor() {
+    if (m_panButton != Qt::NoButton)
+        setCursor(Qt::ClosedHandCursor);
+    else if (m_spaceHeld)
+        setCursor(Qt::OpenHandCursor);
+    else
+        unsetCursor();
+}
+
 void DrawingView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -117,12 +159,29 @@ void DrawingView::paintEvent(QPaintEvent*) {
 }
 
 void DrawingView::mousePressEvent(QMouseEvent* event) {
+    if (m_panButton != Qt::NoButton) return;
+    // A box being dragged is finished first.
+    const bool selecting = event->button() != Qt::LeftButton && (event->buttons() & Qt::LeftButton);
+    const bool pan =
+        event->button() == Qt::MiddleButton || (event->button() == Qt::LeftButton && m_spaceHeld);
+    if (pan && !selecting) {
+        m_panButton = event->button();
+        m_panFrom = event->position();
+        m_dragging = false;
+        ShowPanCursor();
+        return;
+    }
     if (event->button() != Qt::LeftButton) return;
     m_pressAt = m_dragTo = event->position().toPoint();
     m_dragging = false;
 }
 
 void DrawingView::mouseMoveEvent(QMouseEvent* event) {
+    if (m_panButton != Qt::NoButton) {
+        PanBy(event->position() - m_panFrom);
+        m_panFrom = event->position();
+        return;
+    }
     if (!(event->buttons() & Qt::LeftButton)) return;
     m_dragTo = event->position().toPoint();
     if ((m_dragTo - m_pressAt).manhattanLength() >= kDragThreshold) m_dragging = true;
@@ -130,6 +189,13 @@ void DrawingView::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void DrawingView::mouseReleaseEvent(QMouseEvent* event) {
+    if (m_panButton != Qt::NoButton) {
+        if (event->button() == m_panButton) {
+            m_panButton = Qt::NoButton;
+            ShowPanCursor();
+        }
+        return;
+    }
     if (event->button() != Qt::LeftButton) return;
     const bool add = event->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier);
     if (m_dragging) {
@@ -145,4 +211,45 @@ void DrawingView::mouseReleaseEvent(QMouseEvent* event) {
     }
     update();
     if (selectionChanged) selectionChanged();
+}
+
+void DrawingView::wheelEvent(QWheelEvent* event) {
+    const int delta = event->angleDelta().y();
+    if (delta == 0) {
+        event->ignore();
+        return;
+    }
+    ZoomAt(event->position(), std::pow(kWheelZoom, delta / kWheelNotch));
+    event->accept();
+}
+
+void DrawingView::keyPressEvent(QKeyEvent* event) {
+    if (event->key() != Qt::Key_Space) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    if (!event->isAutoRepeat()) {
+        m_spaceHeld = true;
+        ShowPanCursor();
+    }
+    event->accept();
+}
+
+void DrawingView::keyReleaseEvent(QKeyEvent* event) {
+    if (event->key() != Qt::Key_Space) {
+        QWidget::keyReleaseEvent(event);
+        return;
+    }
+    if (!event->isAutoRepeat()) {
+        m_spaceHeld = false;
+        ShowPanCursor();
+    }
+    event->accept();
+}
+
+void DrawingView::focusOutEvent(QFocusEvent* event) {
+    // The release of a Space held while the focus left is never seen here.
+    m_spaceHeld = false;
+    ShowPanCursor();
+    QWidget::focusOutEvent(event);
 }

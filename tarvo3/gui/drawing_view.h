@@ -4,9 +4,14 @@
 // entity under the mouse (Ctrl or Shift adds to the selection or takes it
 // out); dragging a box selects the entities that lie wholly inside it. The
 // selection is the kernel document's.
+//
+// The mouse wheel zooms about the point under the mouse; dragging with the
+// middle button, or with the left one while Space is held, moves the drawing.
+// Until then, and after FitDrawing, the drawing follows the window's size.
 #include <QPoint>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 #include "host/geometry.h"
 
@@ -27,21 +32,42 @@ class DrawingView : public QWidget {
     // Selects the entities whose extent lies inside the widget rectangle.
     void SelectInside(const QRectF& area, bool add);
 
+    // Scales the view by factor (above 1: nearer) keeping the drawing point at
+    // position where it is; the zoom stays within limits around the fit.
+    void ZoomAt(QPointF position, double factor);
+    // Moves the drawing by pixels (right and down are positive).
+    void PanBy(QPointF pixels);
+    // The whole drawing fitted to the window again, as when it was opened.
+    void FitDrawing();
+    bool IsFitted() const { return !m_view; }
+    // Pixels per drawing unit.
+    double Scale() const { return CurrentFit().scale; }
+
   protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
   private:
     struct Fit {
         double scale = 1.0;  // pixels per drawing unit
-        Pt2d center;
+        Pt2d center;         // the drawing point at the middle of the widget
     };
-    Fit CurrentFit() const;
+    Fit FittedView() const;
+    Fit CurrentFit() const { return m_view ? *m_view : FittedView(); }
+    void ShowPanCursor();
 
     EntityManager& m_document;
+    std::optional<Fit> m_view;  // once the user zoomed or moved the drawing
     bool m_dragging = false;
     QPoint m_pressAt;
     QPoint m_dragTo;
+    bool m_spaceHeld = false;
+    Qt::MouseButton m_panButton = Qt::NoButton;  // the button that moves the drawing
+    QPointF m_panFrom;
 };

@@ -40,8 +40,12 @@ MainWindow::MainWindow(const PluginSet& plugins, EntityManager& document, double
     });
     file->addSeparator();
     file->addAction(QStringLiteral("&Quit"), QKeySequence::Quit, this, [this] { close(); });
+    QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
+    m_fitAction = view->addAction(QStringLiteral("&Fit drawing"), QKeySequence(Qt::Key_F), this,
+                                  [this] { m_view->FitDrawing(); });
     AddPluginMenus(plugins);
     resize(800, 560);
+    m_view->setFocus();
     ShowSelectionStatus();
 }
 
@@ -93,7 +97,7 @@ bool MainWindow::OpenDrawing(const QString& path) {
     m_document.Clear();
     for (Shape& shape : imported.drawing.shapes) m_document.Add(std::move(shape));
     setWindowTitle(QFileInfo(path).fileName() + QStringLiteral(" - Tarvo"));
-    m_view->update();
+    m_view->FitDrawing();
     ShowSelectionStatus();
     if (!imported.drawing.skipped.empty())
         statusBar()->showMessage(

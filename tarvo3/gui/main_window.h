@@ -1,7 +1,7 @@
 #pragma once
-// The host's main window: the drawing, File > Open drawing, and one menu per
-// plug-in item (its text from command 11; command 21 decides whether it is
-// available each time the menu opens, command 20 runs it).
+// The host's main window: the drawing, File > Open drawing, View > Fit drawing
+// (key F), and one menu per plug-in item (its text from command 11; command 21 decides whether it
+// is available each time the menu opens, command 20 runs it).
 #include <QMainWindow>
 #include <map>
 
@@ -17,6 +17,7 @@ class MainWindow : public QMainWindow {
     MainWindow(const PluginSet& plugins, EntityManager& document, double tolerance);
 
     DrawingView* View() const { return m_view; }
+    QAction* FitAction() const { return m_fitAction; }
     // Imports path (SVG, DXF, Hershey font) as the drawing; a failure is shown
     // to the user and leaves the drawing as it was. False on failure.
     bool OpenDrawing(const QString& path);
@@ -34,6 +35,7 @@ class MainWindow : public QMainWindow {
 
     EntityManager& m_document;
     DrawingView* m_view;
+    QAction* m_fitAction = nullptr;
     double m_tolerance;
     std::map<const Plugin*, QMenu*> m_pluginMenus;
 };

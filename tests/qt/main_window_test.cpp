@@ -1,5 +1,6 @@
 // The host's main window: plug-in menus that ask before they offer an item,
-// and drawings opened from the File menu.
+// drawings opened from the File menu, and the fit of the drawing (View > Fit
+// drawing, key F).
 #include "tarvo3/gui/main_window.h"
 
 #include <gtest/gtest.h>
@@ -7,9 +8,12 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMessageBox>
+#include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include "kernel/document.h"
+#include "tarvo3/gui/drawing_view.h"
 #include "tarvo3/import/sample_drawing.h"
 #include "tarvo3/plugin_set.h"
 
@@ -71,6 +75,40 @@ TEST(MainWindowTest, OpenedDrawingReplacesTheDocumentAndAFailureKeepsIt) {
     EXPECT_FALSE(window.OpenDrawing(QString(ZYR_SOURCE_DIR) + "/tests/qt/fixtures/missing.svg"));
     EXPECT_FALSE(warning.isEmpty());
     EXPECT_EQ(document.Count(), 6u);
+}
+
+void ZoomIn(DrawingView& view, QPointF at) {
+    QWheelEvent wheel(at, view.mapToGlobal(at), QPoint(), QPoint(0, 360), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&view, &wheel);
+}
+
+TEST(MainWindowTest, KeyFOrViewFitDrawingFitsTheDrawingAgain) {
+    PluginSet none;
+    EntityManager document;
+    for (Shape& shape : SampleDrawing().shapes) document.Add(std::move(shape));
+    MainWindow window(none, document, 0.01);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    DrawingView& view = *window.View();
+    ASSERT_EQ(QApplication::focusWidget(), &view) << "Space and F work without a click first";
+    const QPointF fitted = view.ToWidget({13, 5});
+
+    EXPECT_EQ(window.FitAction()->shortcut(), QKeySequence(Qt::Key_F));
+    ZoomIn(view, {100, 100});
+    ASSERT_FALSE(view.IsFitted());
+    QTest::keyClick(&view, Qt::Key_F);
+    EXPECT_TRUE(view.IsFitted());
+    EXPECT_EQ(view.ToWidget({13, 5}), fitted);
+
+    ZoomIn(view, {100, 100});
+    window.FitAction()->trigger();
+    EXPECT_TRUE(view.IsFitted());
+
+    // A drawing opened from the menu is shown whole, whatever the zoom was.
+    ZoomIn(view, {100, 100});
+    ASSERT_TRUE(window.OpenDrawing(QString(ZYR_SOURCE_DIR) + "/tests/tarvo3/fixtures/shapes.svg"));
+    EXPECT_TRUE(view.IsFitted());
 }
 
 }  // namespace

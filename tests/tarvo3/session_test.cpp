@@ -59,7 +59,7 @@ TEST(ScriptedSession, ALetterImportedFromSvgIsStoredWithItsBearingsAndKerning) {
     EXPECT_EQ(+pair.fKerning, -1.5f);
 }
 
-TEST(ScriptedSession, TheDemoMakesAFontOfTheSampleLettersInAFreshFolder) {
+TEST(ScriptedSession, TheDemoMakesAFontOfTheSampleLettersAndOnePairInAFreshFolder) {
     HostProgram host;
     const ProgramRun run = host.Run({});
     ASSERT_EQ(run.status, 0) << run.err;
@@ -78,11 +78,9 @@ TEST(ScriptedSession, TheDemoMakesAFontOfTheSampleLettersInAFreshFolder) {
                   .size(),
               1u)
         << run.out;
-    EXPECT_EQ(LinesStartingWith(run.out,
-                                "  Y  code 89: 2 curves, 5 points, left side 0.5, "
-                                "right side 0.5, advance 7")
-                  .size(),
-              1u)
+    EXPECT_EQ(LinesStartingWith(run.out, "  Y  code 89: "),
+              std::vector<std::string>{"  Y  code 89: 2 curves, 5 points, left side 0.5, right "
+                                       "side 0.5, advance 7, kerning ZY -0.5"})
         << run.out;
     EXPECT_EQ(LinesStartingWith(run.out, "  R  code 82: 2 curves").size(), 1u) << run.out;
 
@@ -92,6 +90,13 @@ TEST(ScriptedSession, TheDemoMakesAFontOfTheSampleLettersInAFreshFolder) {
     ASSERT_TRUE(font.GetCharSizeData('R', size));
     EXPECT_EQ(+size.fLeftSide, 1.0f);
     EXPECT_EQ(+size.fRightSide, 0.8f);
+    EXPECT_EQ(+size.nKernCount, 0);
+    // The demo's pair belongs to its right-hand letter.
+    ASSERT_TRUE(font.GetCharSizeData('Y', size));
+    ASSERT_EQ(+size.nKernCount, 1);
+    const KerningChar pair = font.GetKerningChar('Y', 0);
+    EXPECT_EQ(+pair.nPrevChar, 'Z');
+    EXPECT_EQ(+pair.fKerning, -0.5f);
     // Each letter was captured alone: Z is the sample's first letter, 6 wide.
     const auto z = GlyphOf(font, u'Z');
     ASSERT_EQ(z.size(), 1u);
