@@ -11,6 +11,7 @@
 #include "host/qglobal.h"
 #include "host/t3_entity.h"
 #include "host/zsf_font.h"
+#include "preview/glyph_transform.h"
 
 namespace {
 
@@ -62,18 +63,10 @@ bool CAddZSFont::SaveChar() {
 void* CAddZSFont::MakeStoredGlyph() {
     if (!m_pEntChar) return nullptr;
     void* copy = T3_GetEntCopy(m_pEntChar);
-    const Box2d box = T3_GetEntBox(m_pEntChar);
-    const double x0 = box.min.x;
-    const double y0 = box.min.y;
-
-    CMatrix2d scale;
-    scale.Identity();
-    scale.Scale(x0, y0, static_cast<double>(m_fScaleX), static_cast<double>(m_fScaleY));
-    CMatrix2d move;
-    move.Identity();
-    move.Move(static_cast<double>(m_fLeftSide) - x0, static_cast<double>(m_fOffsetY));
-    const CMatrix2d placement = scale * move;  // scaling first, then the move
-
+    // The preview draws through the same transform, so what it shows is stored.
+    const CMatrix2d placement =
+        MakeGlyphTransform(T3_GetEntBox(m_pEntChar).min,
+                           GlyphPlacement{m_fOffsetY, m_fScaleX, m_fScaleY, m_fLeftSide});
     T3_EntTransform(copy, placement, 255);
     T3_EntUpdatebox(copy, 0);
     return copy;
