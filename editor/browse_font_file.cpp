@@ -106,6 +106,5 @@ void CAddZSFont::OnBrowseFontFile() {
     m_fLeftSide = m_FontHead.fDefLeftSide;
     m_fRightSide = m_FontHead.fDefRightSide;
     m_wndShowFont.FitView();
-    ::InvalidateRect(m_wndShowFont.GetSafeHwnd(), nullptr, TRUE);
     EnableFontFileButtons(*this, TRUE);
 }

@@ -24,5 +24,4 @@ void CAddZSFont::CaptureSelection() {
     }
     m_wndShowFont.m_pEntChar = m_pEntChar;
     m_wndShowFont.FitView();
-    ::InvalidateRect(m_wndShowFont.GetSafeHwnd(), nullptr, TRUE);
 }

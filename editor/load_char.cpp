@@ -43,7 +43,6 @@ void CAddZSFont::OnLoadChar() {
     SetPreviewCellFromHead();
     m_wndShowFont.m_pEntChar = m_pEntChar;
     m_wndShowFont.FitView();
-    ::InvalidateRect(m_wndShowFont.GetSafeHwnd(), nullptr, TRUE);
 
     UpdateData(FALSE);
 }

@@ -54,5 +54,4 @@ void CAddZSFont::OnUpdateFont() {
 
     SetPreviewCellFromHead();
     m_wndShowFont.FitView();
-    ::InvalidateRect(m_wndShowFont.GetSafeHwnd(), nullptr, TRUE);
 }

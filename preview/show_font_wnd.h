@@ -17,7 +17,7 @@ class CShowFontWnd : public CQEntWnd {
     ~CShowFontWnd() override;
 
     // Sizes the drawing context to the window, sets the view's scale and centre
-    // from the cell, then redraws the background.
+    // from the cell, then redraws the background and invalidates the window.
     void FitView();
 
     // The view part's redraw: clears the background buffer to white and
