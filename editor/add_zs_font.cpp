@@ -33,10 +33,19 @@ CAddZSFont::CAddZSFont(CWnd* parent)
     : CDialog(IDD_GLYPH_EDITOR, parent), m_FontHead(MakeNewFontHead(FontProperties{})) {}
 
 CAddZSFont::~CAddZSFont() {
-    if (m_pEntChar) {
-        T3_SafeDestroyEnt(m_pEntChar);
-        m_pEntChar = nullptr;
-    }
+    FreeGlyph();
+}
+
+void CAddZSFont::FreeGlyph() {
+    if (!m_pEntChar) return;
+    T3_SafeDestroyEnt(m_pEntChar);
+    m_pEntChar = nullptr;
+    m_wndShowFont.m_pEntChar = nullptr;  // never left pointing at a freed glyph
+}
+
+void CAddZSFont::EnableFontFileButtons(BOOL enable) {
+    if (CWnd* update = GetDlgItem(7021)) update->EnableWindow(enable);
+    if (CWnd* kerning = GetDlgItem(7048)) kerning->EnableWindow(enable);
 }
 
 void CAddZSFont::DoDataExchange(CDataExchange* pDX) {
@@ -78,9 +87,8 @@ BOOL CAddZSFont::OnInitDialog() {
     CaptureSelection();
     m_wndShowFont.FitView();
 
-    // Both need a current font file, which only "..." chooses.
-    if (CWnd* update = GetDlgItem(7021)) update->EnableWindow(FALSE);
-    if (CWnd* kerning = GetDlgItem(7048)) kerning->EnableWindow(FALSE);
+    // A current font file is chosen only by "...".
+    EnableFontFileButtons(FALSE);
     return TRUE;
 }
 

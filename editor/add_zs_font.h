@@ -85,6 +85,10 @@ class CAddZSFont : public CDialog {
     DECLARE_MESSAGE_MAP()
 
   private:
+    // Destroys the glyph under edit; neither the editor nor the preview keeps it.
+    void FreeGlyph();
+    // Update Font (7021) and Adjust kerning (7048) need a current font file.
+    void EnableFontFileButtons(BOOL enable);
     void RepaintPreview();
     void PushStepsToPreview();
 };

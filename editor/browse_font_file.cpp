@@ -36,12 +36,6 @@ void RestoreDirectory(const CString& directory) {
     if (!directory.IsEmpty()) ::SetCurrentDirectoryW(directory.GetString());
 }
 
-// Update Font (7021) and Adjust kerning (7048) need a current font file.
-void EnableFontFileButtons(CWnd& editor, BOOL enable) {
-    if (CWnd* update = editor.GetDlgItem(7021)) update->EnableWindow(enable);
-    if (CWnd* kerning = editor.GetDlgItem(7048)) kerning->EnableWindow(enable);
-}
-
 }  // namespace
 
 void CAddZSFont::OnBrowseFontFile() {
@@ -56,7 +50,7 @@ void CAddZSFont::OnBrowseFontFile() {
         RestoreDirectory(savedDirectory);
         return;
     }
-    EnableFontFileButtons(*this, FALSE);
+    EnableFontFileButtons(FALSE);
     RestoreDirectory(savedDirectory);
 
     m_strFileName = dialog.GetPathName();
@@ -106,5 +100,5 @@ void CAddZSFont::OnBrowseFontFile() {
     m_fLeftSide = m_FontHead.fDefLeftSide;
     m_fRightSide = m_FontHead.fDefRightSide;
     m_wndShowFont.FitView();
-    EnableFontFileButtons(*this, TRUE);
+    EnableFontFileButtons(TRUE);
 }

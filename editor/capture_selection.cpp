@@ -4,10 +4,7 @@
 #include "host/t3_entity.h"
 
 void CAddZSFont::CaptureSelection() {
-    if (m_pEntChar) {
-        T3_SafeDestroyEnt(m_pEntChar);
-        m_pEntChar = nullptr;
-    }
+    FreeGlyph();
     // A combined copy: the host drawing's own entities stay where they are.
     void* combined = T3_GetAllPickEntCombine(T3_GetEntMgrFromCmdMgr(T3_GetCmdMgr()));
     if (combined) {

@@ -8,11 +8,7 @@
 void CAddZSFont::OnLoadChar() {
     UpdateData(TRUE);
     // The glyph under edit goes in every case, also when nothing is loaded.
-    if (m_pEntChar) {
-        T3_SafeDestroyEnt(m_pEntChar);
-        m_pEntChar = nullptr;
-        m_wndShowFont.m_pEntChar = nullptr;  // never left pointing at a freed glyph
-    }
+    FreeGlyph();
 
     if (!m_strChar.IsEmpty() && !m_strFileName.IsEmpty()) {
         const std::uint16_t code = GetCharCode();
