@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "framework/byte_reader.h"
+
 namespace {
 
 constexpr std::uint32_t kFileHeaderSize = 14;
@@ -32,16 +34,6 @@ constexpr std::array<Rgb, kPaletteEntries> kStandardPalette{{
     {0xFF, 0xFF, 0xFF},
 }};
 
-void PutU16(std::vector<std::uint8_t>& out, std::uint16_t value) {
-    out.push_back(static_cast<std::uint8_t>(value & 0xFF));
-    out.push_back(static_cast<std::uint8_t>(value >> 8));
-}
-
-void PutU32(std::vector<std::uint8_t>& out, std::uint32_t value) {
-    for (int shift = 0; shift < 32; shift += 8)
-        out.push_back(static_cast<std::uint8_t>((value >> shift) & 0xFF));
-}
-
 }  // namespace
 
 std::vector<std::uint8_t> EncodeFourBitDib(const PalettedCanvas& canvas) {
@@ -56,22 +48,22 @@ std::vector<std::uint8_t> EncodeFourBitDib(const PalettedCanvas& canvas) {
     out.reserve(bitsOffset + imageSize);
     out.push_back('B');
     out.push_back('M');
-    PutU32(out, bitsOffset + imageSize);
-    PutU16(out, 0);
-    PutU16(out, 0);
-    PutU32(out, bitsOffset);
+    AppendU32(out, bitsOffset + imageSize);
+    AppendU16(out, 0);
+    AppendU16(out, 0);
+    AppendU32(out, bitsOffset);
 
-    PutU32(out, kInfoHeaderSize);
-    PutU32(out, width);
-    PutU32(out, height);  // positive: bottom-up rows
-    PutU16(out, 1);       // planes
-    PutU16(out, 4);       // bits per pixel
-    PutU32(out, 0);       // no compression
-    PutU32(out, imageSize);
-    PutU32(out, 0);  // no preferred resolution
-    PutU32(out, 0);
-    PutU32(out, kPaletteEntries);  // colours used
-    PutU32(out, 0);                // all colours important
+    AppendU32(out, kInfoHeaderSize);
+    AppendU32(out, width);
+    AppendU32(out, height);  // positive: bottom-up rows
+    AppendU16(out, 1);       // planes
+    AppendU16(out, 4);       // bits per pixel
+    AppendU32(out, 0);       // no compression
+    AppendU32(out, imageSize);
+    AppendU32(out, 0);  // no preferred resolution
+    AppendU32(out, 0);
+    AppendU32(out, kPaletteEntries);  // colours used
+    AppendU32(out, 0);                // all colours important
 
     for (const Rgb& c : kStandardPalette) {
         out.push_back(c.b);
