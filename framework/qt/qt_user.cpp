@@ -187,6 +187,17 @@ void CQtUser::RunModalLoop(CDialog& dialog) {
     }
 }
 
+int CQtUser::RunShownBox(QDialog& box) {
+    m_shownBox = &box;
+    box.show();
+    Activate(&box);
+    PostIdle();
+    const int result = box.exec();
+    m_shownBox = nullptr;
+    Activate(TopView());
+    return result;
+}
+
 int CQtUser::ShowMessageBox(const CString& text, const CString& caption, UINT type) {
     SyncAll();
     QMessageBox box(BoxIcon(type), ToQString(caption), ToQString(text), QMessageBox::NoButton,
@@ -205,13 +216,7 @@ int CQtUser::ShowMessageBox(const CString& text, const CString& caption, UINT ty
         if (i == defaultIndex || (i == 0 && defaultIndex >= count)) box.setDefaultButton(button);
         if (answers[i] == IDCANCEL || count == 1) box.setEscapeButton(button);
     }
-    m_shownBox = &box;
-    box.show();
-    Activate(&box);
-    PostIdle();
-    box.exec();
-    m_shownBox = nullptr;
-    Activate(TopView());
+    RunShownBox(box);
     const auto it = answerOf.find(box.clickedButton());
     int answer = it != answerOf.end() ? it->second : 0;
     // Closed without a button: the box's most cautious answer.
@@ -240,13 +245,8 @@ INT_PTR CQtUser::RunFileDialog(CFileDialog& dialog) {
         chooser.setOption(QFileDialog::DontConfirmOverwrite);
     if (!dialog.GetInitialFileName().IsEmpty())
         chooser.selectFile(ToQString(dialog.GetInitialFileName()));
-    m_shownBox = &chooser;
-    chooser.show();
-    Activate(&chooser);
-    PostIdle();
-    const bool chosen = chooser.exec() == QDialog::Accepted && !chooser.selectedFiles().isEmpty();
-    m_shownBox = nullptr;
-    Activate(TopView());
+    const bool chosen =
+        RunShownBox(chooser) == QDialog::Accepted && !chooser.selectedFiles().isEmpty();
     if (chosen) dialog.SetChosenPath(FromQString(chooser.selectedFiles().first()));
     AfterInput();
     return chosen ? IDOK : IDCANCEL;

@@ -19,6 +19,7 @@
 #include "framework/window.h"
 
 class DialogView;
+class QDialog;
 class QWidget;
 
 class CQtUser : public CUserBackend {
@@ -64,6 +65,9 @@ class CQtUser : public CUserBackend {
     void SyncAll();
     void PostIdle();
     QWidget* ParentForNewWindow() const;
+    // Runs a message box or file dialog as the window the user faces; its
+    // exec() result.
+    int RunShownBox(QDialog& box);
     QImage PresentedImage(HWND window) const;
 
     std::vector<DialogView*> m_views;  // open dialogs, innermost last
