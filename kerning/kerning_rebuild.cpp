@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstddef>
 #include <optional>
 #include <unordered_map>
 
@@ -10,9 +11,9 @@
 
 namespace {
 
-constexpr std::uint64_t kCharCountAt = 174;
-constexpr std::uint64_t kCurveTablePosAt = 178;
-constexpr std::uint64_t kSizeTablePosAt = 198;
+constexpr std::uint64_t kCharCountAt = offsetof(FontHead, nCharCount);
+constexpr std::uint64_t kCurveTablePosAt = offsetof(FontHead, nCurveTablePos);
+constexpr std::uint64_t kSizeTablePosAt = offsetof(FontHead, nSizeTablePos);
 constexpr std::uint64_t kEntrySize = 4;
 constexpr std::uint64_t kCurveHeadSize = 3;  // byCurveHead, nPointCount
 constexpr std::uint64_t kPointSize = 8;

@@ -23,6 +23,12 @@ const char16_t* ReasonOf(const KerningSaveResult& result) {
     }
 }
 
+CString NotStoredText(const CString& reason) {
+    return QGlobal::gf_Str("KERNING_NOTSTORED",
+                           u"The kerning was not stored; the font file is left as it was:") +
+           CString(u"\n") + reason;
+}
+
 }  // namespace
 
 std::optional<CString> KerningSaveMessage(const KerningSaveResult& result) {
@@ -38,14 +44,8 @@ std::optional<CString> KerningSaveMessage(const KerningSaveResult& result) {
                                    u"reached the disk yet:") +
                    CString(u"\n") + CString::FromUtf8(result.write.Describe());
         case KerningSaveOutcome::WriteFailed:
-            return QGlobal::gf_Str("KERNING_NOTSTORED",
-                                   u"The kerning was not stored; the font file is left as it "
-                                   u"was:") +
-                   CString(u"\n") + CString::FromUtf8(result.write.Describe());
+            return NotStoredText(CString::FromUtf8(result.write.Describe()));
         default:
-            return QGlobal::gf_Str("KERNING_NOTSTORED",
-                                   u"The kerning was not stored; the font file is left as it "
-                                   u"was:") +
-                   CString(u"\n") + CString(ReasonOf(result));
+            return NotStoredText(CString(ReasonOf(result)));
     }
 }

@@ -106,10 +106,7 @@ CheckResult CheckFontFile(std::span<const std::uint8_t> bytes) {
                                           " bytes, fewer than the 282 of a font header"});
         return result;
     }
-    const auto magic = *file.Bytes(0, kFontMagic.size() + 1);
-    const bool hasMagic = std::string_view(reinterpret_cast<const char*>(magic.data()),
-                                           kFontMagic.size()) == kFontMagic &&
-                          magic[kFontMagic.size()] == 0;
+    const bool hasMagic = RecogniseFontFile(bytes) != FontFileKind::NotFontFile;
     if (!hasMagic)
         result.problems.push_back(
             {0, "no font magic: the first 16 bytes are not \"ZYR SINGLE FONT\" and a NUL"});

@@ -105,16 +105,14 @@ class Walker {
     void CheckCurveRecord(std::uint16_t code, Offset at, Offset entryAt) {
         if (!EntryInsideFile(code, at, entryAt, "curve")) return;
         if (!m_checkedCurves.insert(at).second) return;
-        const auto length = zsf::CurveRecordLength(m_walk.file, at);
         const auto glyph = zsf::ReadCurveRecordAsStored(m_walk.file, at);
-        if (!length || !glyph) {
+        if (!glyph) {
             const auto curves = m_walk.file.U16(at);
             Add(at, Code(code) + ": the curve record" +
                         (curves ? " of " + Num(*curves) + " curves" : std::string()) +
                         " runs past the end of the file");
             return;
         }
-        m_spans.push_back({at, *length, Kind::Curve, code});
         Offset curveAt = at + zsf::kCurveCountSize;
         for (std::size_t c = 0; c < glyph->curves.size(); ++c) {
             const auto& points = glyph->curves[c].points;
@@ -130,6 +128,7 @@ class Walker {
             }
             curveAt += zsf::kCurveHeadSize + zsf::kPointSize * points.size();
         }
+        m_spans.push_back({at, curveAt - at, Kind::Curve, code});
     }
 
     void CheckSizeRecord(std::uint16_t code, Offset at, Offset entryAt) {
