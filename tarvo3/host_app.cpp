@@ -31,20 +31,13 @@ void PrintPlugins(const PluginSet& plugins, std::ostream& out) {
 }
 
 void PrintDrawing(const std::string& name, const ImportedDrawing& drawing, std::ostream& out) {
-    Box2d extent;
-    for (const Shape& shape : drawing.shapes)
-        for (const T3Curve& curve : shape)
-            for (const Pt2d& p : curve.points) extent.Add(p);
+    const Box2d extent = drawing.Extent();
     out << "Drawing " << name << ": " << drawing.shapes.size()
         << (drawing.shapes.size() == 1 ? " entity" : " entities");
     if (!extent.IsEmpty())
         out << ", from (" << extent.min.x << ", " << extent.min.y << ") to (" << extent.max.x
             << ", " << extent.max.y << ")";
-    if (!drawing.skipped.empty()) {
-        out << "; not imported:";
-        for (std::size_t i = 0; i < drawing.skipped.size(); ++i)
-            out << (i ? ", " : " ") << drawing.skipped[i];
-    }
+    if (!drawing.skipped.empty()) out << "; not imported: " << drawing.SkippedList();
     out << "\n";
 }
 
