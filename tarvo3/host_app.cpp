@@ -17,7 +17,6 @@ namespace {
 
 constexpr int kExitFailed = 1;
 constexpr int kExitUsage = 2;
-constexpr int kFirstItem = 1;
 
 void PrintPlugins(const PluginSet& plugins, std::ostream& out) {
     for (const auto& plugin : plugins.Plugins()) {
@@ -49,7 +48,7 @@ const Plugin* PluginForSession(const PluginSet& plugins, const CommandLine& line
             << (line.plugin ? "no plug-in is called " + *line.plugin
                             : "no plug-in offers a menu item")
             << " in " << folder << "\n";
-    } else if (plugin->ItemCount() < kFirstItem) {
+    } else if (plugin->ItemCount() < Plugin::kFirstItem) {
         err << "tarvo3: the plug-in " << plugin->Name() << " offers no menu item\n";
         plugin = nullptr;
     }
@@ -116,7 +115,7 @@ int RunSession(const HostScript& script, const Plugin& plugin, std::ostream& out
     out << "Session " << script.name << ": " << document.SelectedCount() << " of "
         << document.Count() << " entities selected; opening " << plugin.Name() << " > "
         << WithoutAccelerator(plugin.ItemText()) << "\n";
-    const SessionOutcome outcome = RunScriptSession(script, plugin, kFirstItem);
+    const SessionOutcome outcome = RunScriptSession(script, plugin, Plugin::kFirstItem);
     if (!outcome.ok) {
         err << "tarvo3: " << outcome.message << "\n";
         return kExitFailed;

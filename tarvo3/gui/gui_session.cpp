@@ -16,7 +16,6 @@
 namespace {
 
 constexpr int kExitFailed = 1;
-constexpr int kFirstItem = 1;
 
 // "Add Zsf Font" -> "add-zsf-font", for file names; fallback when the title
 // has no Latin letters or digits.
@@ -113,7 +112,7 @@ int RunGui(const PluginSet& plugins, const GuiOptions& options, std::ostream& ou
 
     if (options.script) {
         const Plugin* plugin = plugins.Find(options.pluginName);
-        if (!plugin || plugin->ItemCount() < kFirstItem) {
+        if (!plugin || plugin->ItemCount() < Plugin::kFirstItem) {
             err << "tarvo3: no plug-in offers the item the script opens\n";
             return kExitFailed;
         }
