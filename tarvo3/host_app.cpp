@@ -168,20 +168,25 @@ int RunHost(const std::vector<std::string>& args, std::ostream& out, std::ostrea
 
     if (const auto stop = SetUpDocument(line, out, err)) return *stop;
 
-    if (UsesWindows(line, DisplayAvailable())) {
-        GuiOptions options;
-        options.script = line.script ? &script : nullptr;
-        options.screenshots = line.screenshots;
-        options.pluginName = line.plugin.value_or("");
-        options.tolerance = line.tolerance;
-        return RunGui(plugins, options, out, err);
-    }
-    if (line.drawing && !line.script && !line.demo) {
+    const bool windows = UsesWindows(line, DisplayAvailable());
+    if (!windows && line.drawing && !line.script && !line.demo) {
         out << "No windows are shown without a display: give --script FILE to run a session "
                "on this drawing.\n";
         return 0;
     }
-    const Plugin* plugin = PluginForSession(plugins, line, pluginFolder, err);
-    if (!plugin) return kExitFailed;
+    // A session or the demo needs a plug-in with an item; the main window alone does not.
+    const Plugin* plugin = nullptr;
+    if (line.script || !windows) {
+        plugin = PluginForSession(plugins, line, pluginFolder, err);
+        if (!plugin) return kExitFailed;
+    }
+    if (windows) {
+        GuiOptions options;
+        options.script = line.script ? &script : nullptr;
+        options.plugin = plugin;
+        options.screenshots = line.screenshots;
+        options.tolerance = line.tolerance;
+        return RunGui(plugins, options, out, err);
+    }
     return line.script ? RunSession(script, *plugin, out, err) : RunDemo(*plugin, out, err);
 }
