@@ -1,25 +1,10 @@
 #include "tarvo3/command_line.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 
-namespace {
-
-bool ParseInt(const std::string& text, int* value) {
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, *value);
-    return !text.empty() && ec == std::errc() && ptr == end;
-}
-
-bool ParseDouble(const std::string& text, double* value) {
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, *value);
-    return !text.empty() && ec == std::errc() && ptr == end;
-}
-
-}  // namespace
+#include "tarvo3/whole_number.h"
 
 bool ParseCommandLine(const std::vector<std::string>& args, CommandLine* line, std::string* error) {
     *line = {};
@@ -76,7 +61,7 @@ bool ParseCommandLine(const std::vector<std::string>& args, CommandLine* line, s
         } else if (option == "--plugin") {
             line->plugin = value;
         } else if (option == "--tolerance") {
-            if (!ParseDouble(value, &line->tolerance) || !(line->tolerance >= 1e-6) ||
+            if (!ParseWholeText(value, &line->tolerance) || !(line->tolerance >= 1e-6) ||
                 !std::isfinite(line->tolerance)) {
                 *error = "--tolerance: \"" + value + "\" is no length of at least 0.000001";
                 return false;
@@ -87,7 +72,7 @@ bool ParseCommandLine(const std::vector<std::string>& args, CommandLine* line, s
             line->fontFolder = value;
         } else if (option == "--code-page") {
             int codePage = 0;
-            if (!ParseInt(value, &codePage) || codePage <= 0) {
+            if (!ParseWholeText(value, &codePage) || codePage <= 0) {
                 *error = "--code-page: \"" + value + "\" is no code page number (such as 936)";
                 return false;
             }

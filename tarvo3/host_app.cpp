@@ -17,7 +17,6 @@ namespace {
 
 constexpr int kExitFailed = 1;
 constexpr int kExitUsage = 2;
-constexpr int kFirstItem = 1;
 
 void PrintPlugins(const PluginSet& plugins, std::ostream& out) {
     for (const auto& plugin : plugins.Plugins()) {
@@ -31,20 +30,13 @@ void PrintPlugins(const PluginSet& plugins, std::ostream& out) {
 }
 
 void PrintDrawing(const std::string& name, const ImportedDrawing& drawing, std::ostream& out) {
-    Box2d extent;
-    for (const Shape& shape : drawing.shapes)
-        for (const T3Curve& curve : shape)
-            for (const Pt2d& p : curve.points) extent.Add(p);
+    const Box2d extent = drawing.Extent();
     out << "Drawing " << name << ": " << drawing.shapes.size()
         << (drawing.shapes.size() == 1 ? " entity" : " entities");
     if (!extent.IsEmpty())
         out << ", from (" << extent.min.x << ", " << extent.min.y << ") to (" << extent.max.x
             << ", " << extent.max.y << ")";
-    if (!drawing.skipped.empty()) {
-        out << "; not imported:";
-        for (std::size_t i = 0; i < drawing.skipped.size(); ++i)
-            out << (i ? ", " : " ") << drawing.skipped[i];
-    }
+    if (!drawing.skipped.empty()) out << "; not imported: " << drawing.SkippedList();
     out << "\n";
 }
 
@@ -56,7 +48,7 @@ const Plugin* PluginForSession(const PluginSet& plugins, const CommandLine& line
             << (line.plugin ? "no plug-in is called " + *line.plugin
                             : "no plug-in offers a menu item")
             << " in " << folder << "\n";
-    } else if (plugin->ItemCount() < kFirstItem) {
+    } else if (plugin->ItemCount() < Plugin::kFirstItem) {
         err << "tarvo3: the plug-in " << plugin->Name() << " offers no menu item\n";
         plugin = nullptr;
     }
@@ -123,7 +115,7 @@ int RunSession(const HostScript& script, const Plugin& plugin, std::ostream& out
     out << "Session " << script.name << ": " << document.SelectedCount() << " of "
         << document.Count() << " entities selected; opening " << plugin.Name() << " > "
         << WithoutAccelerator(plugin.ItemText()) << "\n";
-    const SessionOutcome outcome = RunScriptSession(script, plugin, kFirstItem);
+    const SessionOutcome outcome = RunScriptSession(script, plugin, Plugin::kFirstItem);
     if (!outcome.ok) {
         err << "tarvo3: " << outcome.message << "\n";
         return kExitFailed;
@@ -176,20 +168,25 @@ int RunHost(const std::vector<std::string>& args, std::ostream& out, std::ostrea
 
     if (const auto stop = SetUpDocument(line, out, err)) return *stop;
 
-    if (UsesWindows(line, DisplayAvailable())) {
-        GuiOptions options;
-        options.script = line.script ? &script : nullptr;
-        options.screenshots = line.screenshots;
-        options.pluginName = line.plugin.value_or("");
-        options.tolerance = line.tolerance;
-        return RunGui(plugins, options, out, err);
-    }
-    if (line.drawing && !line.script && !line.demo) {
+    const bool windows = UsesWindows(line, DisplayAvailable());
+    if (!windows && line.drawing && !line.script && !line.demo) {
         out << "No windows are shown without a display: give --script FILE to run a session "
                "on this drawing.\n";
         return 0;
     }
-    const Plugin* plugin = PluginForSession(plugins, line, pluginFolder, err);
-    if (!plugin) return kExitFailed;
+    // A session or the demo needs a plug-in with an item; the main window alone does not.
+    const Plugin* plugin = nullptr;
+    if (line.script || !windows) {
+        plugin = PluginForSession(plugins, line, pluginFolder, err);
+        if (!plugin) return kExitFailed;
+    }
+    if (windows) {
+        GuiOptions options;
+        options.script = line.script ? &script : nullptr;
+        options.plugin = plugin;
+        options.screenshots = line.screenshots;
+        options.tolerance = line.tolerance;
+        return RunGui(plugins, options, out, err);
+    }
     return line.script ? RunSession(script, *plugin, out, err) : RunDemo(*plugin, out, err);
 }

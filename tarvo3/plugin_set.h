@@ -20,8 +20,9 @@ class Plugin {
     int Number() const { return m_number; }
     const std::string& MenuText() const { return m_menuText; }  // as given, with its '&'
     const std::string& ItemText() const { return m_itemText; }
-    // The items the menu offers: 1 to ItemCount(). The menu block holds the
-    // text of one item, so a plug-in offers at most one.
+    // The items the menu offers: kFirstItem to ItemCount(). The menu block
+    // holds the text of one item, so a plug-in offers at most one.
+    static constexpr int kFirstItem = 1;
     int ItemCount() const { return m_itemCount; }
 
     bool IsItemAvailable(int item) const;  // command 21

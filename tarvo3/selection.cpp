@@ -1,20 +1,7 @@
 #include "tarvo3/selection.h"
 
-#include <charconv>
-
 #include "kernel/document.h"
-
-namespace {
-
-// One index, digits only.
-bool ParseIndex(const std::string& text, std::size_t* value) {
-    if (text.empty()) return false;
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, *value);
-    return ec == std::errc() && ptr == end;
-}
-
-}  // namespace
+#include "tarvo3/whole_number.h"
 
 bool ParseSelection(const std::string& text, SelectionRequest* request, std::string* error) {
     *request = {};
@@ -30,9 +17,9 @@ bool ParseSelection(const std::string& text, SelectionRequest* request, std::str
         const auto dash = item.find('-');
         std::size_t first = 0, last = 0;
         const bool ok = dash == std::string::npos
-                            ? ParseIndex(item, &first) && (last = first, true)
-                            : ParseIndex(item.substr(0, dash), &first) &&
-                                  ParseIndex(item.substr(dash + 1), &last) && first <= last;
+                            ? ParseWholeText(item, &first) && (last = first, true)
+                            : ParseWholeText(item.substr(0, dash), &first) &&
+                                  ParseWholeText(item.substr(dash + 1), &last) && first <= last;
         if (!ok || last - first > 1000000) {
             *error = "\"" + item + "\" is no entity index or range (such as 3 or 2-5)";
             return false;

@@ -79,7 +79,7 @@ DemoOutcome RunDemoSession(const Plugin& plugin, EntityManager& drawing) {
         HostScript script;
         std::string error;
         if (!ParseHostScript(text, name, &script, &error)) return error;
-        return RunScriptSession(script, plugin, 1).message;
+        return RunScriptSession(script, plugin, Plugin::kFirstItem).message;
     };
     const std::string letters = kSampleLetters;
     for (std::size_t i = 0; i < letters.size() && i < drawing.Count(); ++i) {

@@ -2,18 +2,18 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 
+#include "framework/byte_reader.h"
 #include "host/qglobal.h"
 #include "host/t3_entity.h"
 #include "host/zsf_font.h"
 #include "kernel/entity.h"
+#include "kernel/zsf/zsf_layout.h"
 
 namespace {
 
-constexpr std::size_t kNameOffset = 50;
-constexpr std::size_t kNameSize = 100;
-constexpr std::size_t kVersionOffset = 150;
+constexpr std::uint64_t kNameAt = 50;
+constexpr std::uint64_t kNameSize = 100;
 
 std::string Number(double value) {
     char text[32];
@@ -40,10 +40,10 @@ std::string DescribeFont(const std::string& path) {
     if (!font.ReadZsfFile(CString::FromUtf8(path)))
         return path + ": " + font.GetLastErrorText().ToUtf8();
 
-    char name[kNameSize + 1] = {};
-    std::memcpy(name, font.m_pFontHead + kNameOffset, kNameSize);
-    std::uint32_t version = 0;
-    std::memcpy(&version, font.m_pFontHead + kVersionOffset, sizeof version);
+    const ByteReader head({font.m_pFontHead, zsf::kHeadSize});
+    const auto nameBytes = head.Bytes(kNameAt, kNameSize);
+    const std::string name(nameBytes->begin(), nameBytes->end());  // read up to its NUL
+    const std::uint32_t version = *head.U32(zsf::kVersionAt);
 
     std::string lines;
     std::size_t characters = 0;
@@ -74,10 +74,10 @@ std::string DescribeFont(const std::string& path) {
         }
         lines += "\n";
     }
-    const std::string versionText = version == 512   ? "2.0"
-                                    : version == 256 ? "1.0"
-                                                     : "word " + std::to_string(version);
-    return path + ": font \"" + QGlobal::gf_AnsiToStr(name).ToUtf8() + "\", version " +
+    const std::string versionText = version == zsf::kVersion2   ? "2.0"
+                                    : version == zsf::kVersion1 ? "1.0"
+                                                                : "word " + std::to_string(version);
+    return path + ": font \"" + QGlobal::gf_AnsiToStr(name.c_str()).ToUtf8() + "\", version " +
            versionText + ", " + std::to_string(font.m_nFileSize) + " bytes, " +
            Plural(characters, "character", "characters") + "\n" + lines;
 }

@@ -45,13 +45,7 @@ DrawingView::DrawingView(EntityManager& document, QWidget* parent)
 
 DrawingView::Fit DrawingView::FittedView() const {
     Box2d extent;
-    for (std::size_t i = 0; i < m_document.Count(); ++i) {
-        const Box2d& box = m_document.At(i).Box();
-        if (!box.IsEmpty()) {
-            extent.Add(box.min);
-            extent.Add(box.max);
-        }
-    }
+    for (std::size_t i = 0; i < m_document.Count(); ++i) extent.Add(m_document.At(i).Box());
     Fit fit;
     if (extent.IsEmpty()) return fit;
     const double w = std::max(extent.Width(), 1e-9), h = std::max(extent.Height(), 1e-9);

@@ -16,7 +16,6 @@
 namespace {
 
 constexpr int kExitFailed = 1;
-constexpr int kFirstItem = 1;
 
 // "Add Zsf Font" -> "add-zsf-font", for file names; fallback when the title
 // has no Latin letters or digits.
@@ -111,14 +110,7 @@ int RunGui(const PluginSet& plugins, const GuiOptions& options, std::ostream& ou
     user.SetMainWindow(&window);
     window.show();
 
-    if (options.script) {
-        const Plugin* plugin = plugins.Find(options.pluginName);
-        if (!plugin || plugin->ItemCount() < kFirstItem) {
-            err << "tarvo3: no plug-in offers the item the script opens\n";
-            return kExitFailed;
-        }
-        return RunScriptAtWindows(window, user, *plugin, options, out, err);
-    }
+    if (options.script) return RunScriptAtWindows(window, user, *options.plugin, options, out, err);
     // Only the main window: taken once it is up, then the run ends. The
     // screenshots outlive the event loop that takes them.
     std::optional<Screenshots> shots;

@@ -10,12 +10,13 @@
 
 #include "tarvo3/script/host_script.h"
 
+class Plugin;
 class PluginSet;
 
 struct GuiOptions {
     const HostScript* script = nullptr;      // run this session at the windows
+    const Plugin* plugin = nullptr;          // the plug-in the script opens (one with an item)
     std::optional<std::string> screenshots;  // folder for the pictures
-    std::string pluginName;                  // the plug-in the script opens
     double tolerance = 0.01;                 // for drawings opened from the menu
 };
 

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr int kFirstItem = 1;
-
 // Qt takes '&' in menu texts as the host's menus do; only a lone one at the
 // end would be lost.
 QString MenuText(const std::string& text) {
@@ -51,13 +49,14 @@ MainWindow::MainWindow(const PluginSet& plugins, EntityManager& document, double
 
 void MainWindow::AddPluginMenus(const PluginSet& plugins) {
     for (const auto& plugin : plugins.Plugins()) {
-        if (plugin->ItemCount() < kFirstItem) continue;
+        if (plugin->ItemCount() < Plugin::kFirstItem) continue;
         QMenu* menu = menuBar()->addMenu(MenuText(plugin->MenuText()));
         QAction* item = menu->addAction(MenuText(plugin->ItemText()));
         const Plugin* p = plugin.get();
         connect(menu, &QMenu::aboutToShow, this,
-                [item, p] { item->setEnabled(p->IsItemAvailable(kFirstItem)); });
-        connect(item, &QAction::triggered, this, [this, p] { RunPluginItem(*p, kFirstItem); });
+                [item, p] { item->setEnabled(p->IsItemAvailable(Plugin::kFirstItem)); });
+        connect(item, &QAction::triggered, this,
+                [this, p] { RunPluginItem(*p, Plugin::kFirstItem); });
         m_pluginMenus[p] = menu;
     }
 }

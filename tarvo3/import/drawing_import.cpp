@@ -64,12 +64,7 @@ ImportResult ImportDrawing(const std::string& path, const ImportOptions& options
     if (result.Ok() &&
         std::none_of(result.drawing.shapes.begin(), result.drawing.shapes.end(), HasPoints)) {
         std::string why = path + ": the drawing holds nothing the host can draw";
-        if (!result.drawing.skipped.empty()) {
-            why += " (only";
-            for (std::size_t i = 0; i < result.drawing.skipped.size(); ++i)
-                why += (i ? ", " : " ") + result.drawing.skipped[i];
-            why += ")";
-        }
+        if (!result.drawing.skipped.empty()) why += " (only " + result.drawing.SkippedList() + ")";
         return ImportResult::Failure(why);
     }
     return result;

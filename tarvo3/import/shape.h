@@ -14,6 +14,9 @@ struct ImportedDrawing {
     // What the file held that the host does not draw, e.g. "2 TEXT"; empty when
     // everything was imported.
     std::vector<std::string> skipped;
+
+    Box2d Extent() const;             // of every point of every shape
+    std::string SkippedList() const;  // "2 TEXT, 1 image"
 };
 
 struct ImportOptions {

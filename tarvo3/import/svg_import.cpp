@@ -88,10 +88,7 @@ ImportResult ImportSvg(const std::string& bytes, const std::string& name,
 
     ImportResult result;
     result.drawing.shapes = device.TakeShapes();
-    Box2d extent;
-    for (const Shape& shape : result.drawing.shapes)
-        for (const T3Curve& curve : shape)
-            for (const Pt2d& p : curve.points) extent.Add(p);
+    const Box2d extent = result.drawing.Extent();
     const double flip = sized ? box.top() + box.bottom() : extent.min.y + extent.max.y;
     for (Shape& shape : result.drawing.shapes)
         for (T3Curve& curve : shape)

@@ -1,13 +1,13 @@
 #include "tarvo3/script/host_script.h"
 
 #include <cerrno>
-#include <charconv>
 #include <cstring>
 #include <fstream>
 #include <map>
 #include <sstream>
 
 #include "framework/afxtypes.h"
+#include "tarvo3/whole_number.h"
 
 namespace {
 
@@ -71,9 +71,7 @@ bool ParseControlId(const std::string& word, int* id) {
         *id = word == "ok" ? IDOK : IDCANCEL;
         return true;
     }
-    const char* end = word.data() + word.size();
-    const auto [ptr, ec] = std::from_chars(word.data(), end, *id);
-    return !word.empty() && ec == std::errc() && ptr == end && *id >= 0 && *id <= 0xFFFF;
+    return ParseWholeText(word, id) && *id >= 0 && *id <= 0xFFFF;
 }
 
 bool ParseAnswer(const std::string& word, int* answer) {
