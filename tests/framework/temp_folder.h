@@ -1,23 +1,16 @@
 #pragma once
-// A fresh folder under the system's temporary folder, removed afterwards.
-#include <filesystem>
+// A scratch folder whose files are read and written as text, with the wide
+// paths that the framework's file calls take.
 #include <fstream>
 #include <string>
 
 #include "framework/cstring.h"
+#include "tests/support/temp_dir.h"
 
 class TempFolder {
   public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zyrfw-XXXXXX").string();
-        m_path = mkdtemp(pattern.data()) ? pattern : std::string();
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(m_path, ec);
-    }
     const std::string& Path() const { return m_path; }
-    std::string File(const std::string& name) const { return m_path + "/" + name; }
+    std::string File(const std::string& name) const { return m_dir.Path(name); }
     CString WideFile(const std::string& name) const { return CString::FromUtf8(File(name)); }
 
     void Write(const std::string& name, const std::string& bytes) const {
@@ -29,5 +22,6 @@ class TempFolder {
     }
 
   private:
-    std::string m_path;
+    TempDir m_dir;
+    std::string m_path = m_dir.Dir().string();
 };

@@ -1,6 +1,8 @@
 // The kerning dialog as the user sees it: opening, the two glyphs in the
 // preview, the kerning field and its spin, closing.
 #include <bit>
+#include <functional>
+#include <initializer_list>
 
 #include "fontfile/cell_metrics.h"
 #include "framework/cfile.h"
@@ -22,6 +24,18 @@ class KerningDialog : public KerningSession {
         WriteFont({{u"A", kGlyphA}, {u"V", kGlyphV}, {u"中", kGlyphZhong}});
         ASSERT_EQ(SaveKerningToFile(CString::FromUtf8(m_path), 'A', 'V', -0.5f).outcome,
                   KerningSaveOutcome::Stored);
+    }
+    // With A and V stored, types each text into the character field in turn,
+    // checks the dialog, and closes it and the editor.
+    void CheckAfterTyping(std::initializer_list<const char16_t*> texts,
+                          std::function<void(CDlgKern&)> check) {
+        WriteAV();
+        CScriptedUser user;
+        OpenKerning(user, m_path);
+        for (const char16_t* text : texts) user.Type(7002, text);
+        user.Checkpoint([&check](CDialog& dialog) { check(KernOf(dialog)); });
+        user.Click(IDCANCEL).Click(IDCANCEL);
+        RunEditor(user);
     }
 };
 
@@ -81,11 +95,7 @@ TEST_F(KerningDialog, OpensWithTheDoubleByteCellEmptyFieldsAndItsTexts) {
 }
 
 TEST_F(KerningDialog, PairShowsItsStoredKerningAndBothGlyphsInPlace) {
-    WriteAV();
-    CScriptedUser user;
-    OpenKerning(user, m_path);
-    user.Type(7002, u"AV").Checkpoint([&](CDialog& dialog) {
-        CDlgKern& kern = KernOf(dialog);
+    CheckAfterTyping({u"AV"}, [&](CDlgKern& kern) {
         CShowFontWnd& preview = kern.m_wndShowFont;
         EXPECT_EQ(kern.GetDlgItemTextW(7046), u"-0.5");
         EXPECT_EQ(kern.m_fKerning, -0.5f);
@@ -121,31 +131,19 @@ TEST_F(KerningDialog, PairShowsItsStoredKerningAndBothGlyphsInPlace) {
         EXPECT_EQ(preview.m_fAscent, kAscent) << "always from the double-byte height";
         EXPECT_EQ(preview.m_fDescent, kDescent);
     });
-    user.Click(IDCANCEL).Click(IDCANCEL);
-    RunEditor(user);
 }
 
 TEST_F(KerningDialog, PairWithoutStoredKerningShowsZero) {
-    WriteAV();
-    CScriptedUser user;
-    OpenKerning(user, m_path);
-    user.Type(7002, u"AV").Type(7002, u"VA").Checkpoint([](CDialog& dialog) {
-        CDlgKern& kern = KernOf(dialog);
+    CheckAfterTyping({u"AV", u"VA"}, [&](CDlgKern& kern) {
         EXPECT_EQ(kern.GetDlgItemTextW(7046), u"0");
         EXPECT_EQ(kern.m_fKerning, 0.0f);
         EXPECT_EQ(kern.m_wndShowFont.m_fLeftSide, 2.0f) << "lsb(A)";
         EXPECT_DOUBLE_EQ(T3_GetEntBox(kern.m_pEntFirst).max.x, -2.0) << "-rsb(V)";
     });
-    user.Click(IDCANCEL).Click(IDCANCEL);
-    RunEditor(user);
 }
 
 TEST_F(KerningDialog, OneCharacterShowsOnlyTheLeftGlyphAndKeepsTheField) {
-    WriteAV();
-    CScriptedUser user;
-    OpenKerning(user, m_path);
-    user.Type(7002, u"AV").Type(7002, u"A").Checkpoint([](CDialog& dialog) {
-        CDlgKern& kern = KernOf(dialog);
+    CheckAfterTyping({u"AV", u"A"}, [&](CDlgKern& kern) {
         EXPECT_EQ(kern.m_pEntSecond, nullptr);
         EXPECT_EQ(kern.m_wndShowFont.m_pEntChar, nullptr);
         ASSERT_NE(kern.m_pEntFirst, nullptr);
@@ -154,8 +152,6 @@ TEST_F(KerningDialog, OneCharacterShowsOnlyTheLeftGlyphAndKeepsTheField) {
         EXPECT_EQ(kern.GetDlgItemTextW(7046), u"-0.5") << "the field keeps its value";
         EXPECT_FALSE(LeftmostInkRightOfJoint(kern)) << "nothing drawn right of the joint";
     });
-    user.Click(IDCANCEL).Click(IDCANCEL);
-    RunEditor(user);
 }
 
 // A right-hand character that the font lacks, or holds without size data, is
@@ -200,17 +196,11 @@ TEST_F(KerningDialog, RightHandCharacterWithoutGlyphOrSizeDataKeepsTheValues) {
 }
 
 TEST_F(KerningDialog, AThirdCharacterIsIgnored) {
-    WriteAV();
-    CScriptedUser user;
-    OpenKerning(user, m_path);
-    user.Type(7002, u"AVA").Checkpoint([](CDialog& dialog) {
-        CDlgKern& kern = KernOf(dialog);
+    CheckAfterTyping({u"AVA"}, [&](CDlgKern& kern) {
         EXPECT_EQ(kern.GetDlgItemTextW(7046), u"-0.5");
         EXPECT_EQ(kern.m_wndShowFont.m_fLeftSide, 0.5f);
         EXPECT_DOUBLE_EQ(T3_GetEntBox(kern.m_pEntSecond).min.x, 1.0) << "the V";
     });
-    user.Click(IDCANCEL).Click(IDCANCEL);
-    RunEditor(user);
 }
 
 TEST_F(KerningDialog, SpinStepsByATenthAsTheFieldShowsIt) {
@@ -325,11 +315,7 @@ TEST_F(KerningDialog, RightCellEdgeFollowsTheRightHandClassAscentAndDescentNever
 }
 
 TEST_F(KerningDialog, ClearingTheFieldRemovesBothGlyphs) {
-    WriteAV();
-    CScriptedUser user;
-    OpenKerning(user, m_path);
-    user.Type(7002, u"AV").Type(7002, u"").Checkpoint([&](CDialog& dialog) {
-        CDlgKern& kern = KernOf(dialog);
+    CheckAfterTyping({u"AV", u""}, [&](CDlgKern& kern) {
         EXPECT_EQ(kern.m_pEntFirst, nullptr);
         EXPECT_EQ(kern.m_pEntSecond, nullptr);
         EXPECT_EQ(kern.m_wndShowFont.m_pEntRef, nullptr);
@@ -339,8 +325,6 @@ TEST_F(KerningDialog, ClearingTheFieldRemovesBothGlyphs) {
                                           preview_pixels::kBlack),
                   0);
     });
-    user.Click(IDCANCEL).Click(IDCANCEL);
-    RunEditor(user);
 }
 
 // Each glyph is freed once: replaced glyphs by the handler, the last two by the

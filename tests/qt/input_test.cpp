@@ -21,41 +21,47 @@ struct DialogRun {
     std::string error;
 };
 
-DialogRun RunDialog(TestDialog& dialog, CQtUser& user, std::vector<ScriptAction> actions) {
-    RegisterTestTemplate();
-    QtEventDriver driver(user, std::move(actions));
-    DialogRun run;
-    run.result = dialog.DoModal();
-    run.error = driver.Error();
-    EXPECT_EQ(driver.ActionsLeft(), 0u);
-    return run;
-}
+// The test dialog shown through the Qt backend, driven by real Qt input.
+class QtInputTest : public testing::Test {
+  protected:
+    DialogRun RunDialog(std::vector<ScriptAction> actions) {
+        RegisterTestTemplate();
+        QtEventDriver driver(user, std::move(actions));
+        DialogRun run;
+        run.result = dialog.DoModal();
+        run.error = driver.Error();
+        EXPECT_EQ(driver.ActionsLeft(), 0u);
+        return run;
+    }
+    // Runs a script that closes the dialog, and returns how it was closed.
+    INT_PTR RunToTheEnd(std::vector<ScriptAction> actions) {
+        const DialogRun run = RunDialog(std::move(actions));
+        EXPECT_EQ(run.error, "");
+        return run.result;
+    }
 
-TEST(QtInputTest, TypingRaisesEnChangeAsTheModelDoes) {
     TestDialog dialog;
     CQtUser user;
-    const DialogRun run =
-        RunDialog(dialog, user,
-                  {script::Type(kName, u"one go"), script::Checkpoint([&](CDialog&) {
-                       EXPECT_EQ(dialog.nameChanges, 1);
-                       EXPECT_EQ(dialog.GetDlgItemTextW(kName), u"one go");
-                   }),
-                   script::TypeChars(kFirst, u"2.5"), script::Checkpoint([&](CDialog&) {
-                       EXPECT_EQ(dialog.firstChanges, 3);
-                       EXPECT_EQ(dialog.GetDlgItemTextW(kFirst), u"2.5");
-                   }),
-                   script::Enter()});
-    EXPECT_EQ(run.error, "");
-    EXPECT_EQ(run.result, IDOK);
+};
+
+TEST_F(QtInputTest, TypingRaisesEnChangeAsTheModelDoes) {
+    const INT_PTR result =
+        RunToTheEnd({script::Type(kName, u"one go"), script::Checkpoint([&](CDialog&) {
+                         EXPECT_EQ(dialog.nameChanges, 1);
+                         EXPECT_EQ(dialog.GetDlgItemTextW(kName), u"one go");
+                     }),
+                     script::TypeChars(kFirst, u"2.5"), script::Checkpoint([&](CDialog&) {
+                         EXPECT_EQ(dialog.firstChanges, 3);
+                         EXPECT_EQ(dialog.GetDlgItemTextW(kFirst), u"2.5");
+                     }),
+                     script::Enter()});
+    EXPECT_EQ(result, IDOK);
     EXPECT_EQ(dialog.m_strName, u"one go");
     EXPECT_FLOAT_EQ(dialog.m_fFirst, 2.5f);
 }
 
-TEST(QtInputTest, FocusLeavingAFieldReportsEnKillFocus) {
-    TestDialog dialog;
-    CQtUser user;
-    const DialogRun run = RunDialog(
-        dialog, user,
+TEST_F(QtInputTest, FocusLeavingAFieldReportsEnKillFocus) {
+    const INT_PTR result = RunToTheEnd(
         {script::Type(kFirst, u"3"), script::Leave(kFirst), script::Checkpoint([&](CDialog&) {
              EXPECT_EQ(dialog.firstFocusLosses, 1);
              // Tab went on to the next tab stop, in the model too.
@@ -66,32 +72,24 @@ TEST(QtInputTest, FocusLeavingAFieldReportsEnKillFocus) {
          script::Type(kFirst, u"4"), script::Click(kFlag),
          script::Checkpoint([&](CDialog&) { EXPECT_EQ(dialog.firstFocusLosses, 2); }),
          script::Escape()});
-    EXPECT_EQ(run.error, "");
-    EXPECT_EQ(run.result, IDCANCEL);
+    EXPECT_EQ(result, IDCANCEL);
 }
 
-TEST(QtInputTest, CheckBoxAndButtonClicksReachTheModel) {
-    TestDialog dialog;
-    CQtUser user;
-    const DialogRun run =
-        RunDialog(dialog, user,
-                  {script::Click(kFlag), script::Click(kSetName), script::Checkpoint([&](CDialog&) {
-                       EXPECT_EQ(dialog.IsDlgButtonChecked(kFlag), BST_CHECKED);
-                       auto* box = qobject_cast<QCheckBox*>(user.TopView()->WidgetOfControl(kFlag));
-                       EXPECT_TRUE(box->isChecked());
-                       EXPECT_EQ(dialog.setNameClicks, 1);
-                   }),
-                   script::Click(kFlag), script::Click(IDOK)});
-    EXPECT_EQ(run.error, "");
-    EXPECT_EQ(run.result, IDOK);
+TEST_F(QtInputTest, CheckBoxAndButtonClicksReachTheModel) {
+    const INT_PTR result = RunToTheEnd(
+        {script::Click(kFlag), script::Click(kSetName), script::Checkpoint([&](CDialog&) {
+             EXPECT_EQ(dialog.IsDlgButtonChecked(kFlag), BST_CHECKED);
+             auto* box = qobject_cast<QCheckBox*>(user.TopView()->WidgetOfControl(kFlag));
+             EXPECT_TRUE(box->isChecked());
+             EXPECT_EQ(dialog.setNameClicks, 1);
+         }),
+         script::Click(kFlag), script::Click(IDOK)});
+    EXPECT_EQ(result, IDOK);
     EXPECT_EQ(dialog.m_bFlag, 0);
 }
 
-TEST(QtInputTest, SpinArrowsAndArrowKeysReportDeltapos) {
-    TestDialog dialog;
-    CQtUser user;
-    const DialogRun run = RunDialog(
-        dialog, user,
+TEST_F(QtInputTest, SpinArrowsAndArrowKeysReportDeltapos) {
+    const INT_PTR result = RunToTheEnd(
         {script::SpinUp(kSpin), script::SpinDown(kSpin), script::Checkpoint([&](CDialog&) {
              // The default range is inverted: up proposes -1.
              EXPECT_EQ(dialog.spinDeltas, (std::vector<int>{-1, 1}));
@@ -103,31 +101,24 @@ TEST(QtInputTest, SpinArrowsAndArrowKeysReportDeltapos) {
              EXPECT_EQ(dialog.spinDeltas, (std::vector<int>{-1, 1, -1}));
          }),
          script::CloseBox()});
-    EXPECT_EQ(run.error, "");
-    EXPECT_EQ(run.result, IDCANCEL);
+    EXPECT_EQ(result, IDCANCEL);
 }
 
-TEST(QtInputTest, BadNumberShowsTheModelsMessageBoxAndKeepsTheDialogOpen) {
-    TestDialog dialog;
-    CQtUser user;
-    const DialogRun run =
-        RunDialog(dialog, user,
-                  {script::Type(kFirst, u"x"), script::Enter(), script::Answer(IDOK),
-                   script::Checkpoint([&](CDialog&) {
-                       // The model put the focus on the field, and so does the window.
-                       EXPECT_EQ(::GetFocus(), ::GetDlgItem(dialog.m_hWnd, kFirst));
-                       EXPECT_TRUE(user.TopView()->WidgetOfControl(kFirst)->hasFocus());
-                   }),
-                   script::Type(kFirst, u"7"), script::Enter()});
-    EXPECT_EQ(run.error, "");
-    EXPECT_EQ(run.result, IDOK);
+TEST_F(QtInputTest, BadNumberShowsTheModelsMessageBoxAndKeepsTheDialogOpen) {
+    const INT_PTR result =
+        RunToTheEnd({script::Type(kFirst, u"x"), script::Enter(), script::Answer(IDOK),
+                     script::Checkpoint([&](CDialog&) {
+                         // The model put the focus on the field, and so does the window.
+                         EXPECT_EQ(::GetFocus(), ::GetDlgItem(dialog.m_hWnd, kFirst));
+                         EXPECT_TRUE(user.TopView()->WidgetOfControl(kFirst)->hasFocus());
+                     }),
+                     script::Type(kFirst, u"7"), script::Enter()});
+    EXPECT_EQ(result, IDOK);
     EXPECT_FLOAT_EQ(dialog.m_fFirst, 7.0f);
 }
 
-TEST(QtInputTest, AScriptThatRunsDryEndsTheDialog) {
-    TestDialog dialog;
-    CQtUser user;
-    const DialogRun run = RunDialog(dialog, user, {script::Type(kName, u"a")});
+TEST_F(QtInputTest, AScriptThatRunsDryEndsTheDialog) {
+    const DialogRun run = RunDialog({script::Type(kName, u"a")});
     EXPECT_EQ(run.result, -1);
     EXPECT_EQ(run.error, "script ran dry: action 1 needed while \"Test dialog\" is shown");
 }

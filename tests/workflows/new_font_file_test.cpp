@@ -200,13 +200,12 @@ TEST_F(NewFontFile, LeavingFontHeightOrWidthSetsTheSingleByteSize) {
 struct Decline {
     const char* name;
     std::function<void(CScriptedUser&)> decline;
-    std::size_t messageBoxes;
 };
 const Decline kDeclines[] = {
-    {"No", [](CScriptedUser& u) { u.Answer(IDNO); }, 1},
-    {"Cancel", [](CScriptedUser& u) { u.Answer(IDYES).Click(IDCANCEL); }, 1},
-    {"Esc", [](CScriptedUser& u) { u.Answer(IDYES).Escape(); }, 1},
-    {"close box", [](CScriptedUser& u) { u.Answer(IDYES).CloseBox(); }, 1},
+    {"No", [](CScriptedUser& u) { u.Answer(IDNO); }},
+    {"Cancel", [](CScriptedUser& u) { u.Answer(IDYES).Click(IDCANCEL); }},
+    {"Esc", [](CScriptedUser& u) { u.Answer(IDYES).Escape(); }},
+    {"close box", [](CScriptedUser& u) { u.Answer(IDYES).CloseBox(); }},
 };
 
 TEST_F(NewFontFile, DecliningWritesNothingAndLeavesThePathWithTheButtonsDisabled) {
@@ -227,7 +226,7 @@ TEST_F(NewFontFile, DecliningWritesNothingAndLeavesThePathWithTheButtonsDisabled
         });
         user.Click(IDCANCEL);
         RunEditor(user);
-        EXPECT_EQ(user.MessageBoxes().size(), d.messageBoxes);
+        EXPECT_EQ(user.MessageBoxes().size(), 1u) << "the question only";
         EXPECT_EQ(FontFolderEntries(), std::vector<std::string>{"good.zsf"});
     }
 }

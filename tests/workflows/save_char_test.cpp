@@ -18,6 +18,16 @@ void TypePlacement(CScriptedUser& user, const Placement& p) {
     user.Type(7032, p.left).Type(7033, p.right);
 }
 
+// The font reader finds the character's glyph at points, with the bearings.
+void ExpectStored(const std::string& path, char16_t ch, std::uint16_t code, const Points& points,
+                  std::pair<float, float> bearings) {
+    const StoredChar stored = ReadStoredChar(path, ch, code);
+    ASSERT_TRUE(stored.read);
+    ASSERT_TRUE(stored.curves);
+    EXPECT_EQ(PointsOf(*stored.curves), points);
+    EXPECT_EQ(stored.bearings, bearings);
+}
+
 TEST_F(SavingChar, GlyphIsStoredAsThePreviewPlacesIt) {
     PutFont("sample.zsf", SampleFont().bytes);
     DrawUnitSquare();
@@ -30,12 +40,8 @@ TEST_F(SavingChar, GlyphIsStoredAsThePreviewPlacesIt) {
     RunEditor(user);
     EXPECT_TRUE(user.MessageBoxes().empty()) << "a save shows no confirmation";
 
-    const StoredChar stored = ReadStoredChar(FontPath("sample.zsf"), u'A', 65);
-    ASSERT_TRUE(stored.read);
-    ASSERT_TRUE(stored.curves);
-    EXPECT_EQ(PointsOf(*stored.curves), (Points{{3, 1}, {3, 2}, {5, 1}, {5, 2}}))
-        << "(0, 0) at (3, 1) and (1, 1) at (5, 2)";
-    EXPECT_EQ(stored.bearings, std::make_pair(3.0f, 0.5f));
+    // (0, 0) at (3, 1) and (1, 1) at (5, 2).
+    ExpectStored(FontPath("sample.zsf"), u'A', 65, {{3, 1}, {3, 2}, {5, 1}, {5, 2}}, {3.0f, 0.5f});
 }
 
 // A loaded glyph keeps its stored position, so its extent does not start at
@@ -71,10 +77,8 @@ TEST_F(SavingChar, DoubleByteCharacterIsStoredUnderItsCode) {
     RunEditor(user);
     const Bytes file = FontFile("sample.zsf");
     EXPECT_GT(GetU32(file, 174), kCodeOfZhong) << "the tables grew to the code";
-    const StoredChar stored = ReadStoredChar(FontPath("sample.zsf"), u'中', kCodeOfZhong);
-    ASSERT_TRUE(stored.curves);
-    EXPECT_EQ(PointsOf(*stored.curves), (Points{{0, 0}, {0, 1}, {1, 0}, {1, 1}}));
-    EXPECT_EQ(stored.bearings, std::make_pair(0.0f, 0.0f));
+    ExpectStored(FontPath("sample.zsf"), u'中', kCodeOfZhong, {{0, 0}, {0, 1}, {1, 0}, {1, 1}},
+                 {0.0f, 0.0f});
 }
 
 TEST_F(SavingChar, MissingFileIsCreatedAfterTheQuestionAndTakesTheGlyph) {
@@ -98,10 +102,7 @@ TEST_F(SavingChar, MissingFileIsCreatedAfterTheQuestionAndTakesTheGlyph) {
     const Bytes file = FontFile("new.zsf");
     EXPECT_EQ(GetF32(file, 158), 24.0f);
     EXPECT_EQ(GetF32(file, 166), 12.0f) << "half of Font Width on leaving it";
-    const StoredChar stored = ReadStoredChar(FontPath("new.zsf"), u'B', 66);
-    ASSERT_TRUE(stored.curves);
-    EXPECT_EQ(PointsOf(*stored.curves), (Points{{1, 0}, {1, 1}, {2, 0}, {2, 1}}));
-    EXPECT_EQ(stored.bearings, std::make_pair(1.0f, 0.0f));
+    ExpectStored(FontPath("new.zsf"), u'B', 66, {{1, 0}, {1, 1}, {2, 0}, {2, 1}}, {1.0f, 0.0f});
 }
 
 TEST_F(SavingChar, DecliningTheNewFileStoresNothing) {
@@ -138,14 +139,8 @@ TEST_F(SavingChar, SavingTwiceReplacesTheGlyphAndBearingsAndKeepsOtherCharacters
     user.Click(IDCANCEL);
     RunEditor(user);
 
-    const StoredChar a = ReadStoredChar(FontPath("sample.zsf"), u'A', 65);
-    ASSERT_TRUE(a.curves);
-    EXPECT_EQ(PointsOf(*a.curves), (Points{{1, 0}, {1, 3}, {2, 0}, {2, 3}}));
-    EXPECT_EQ(a.bearings, std::make_pair(1.0f, 2.0f));
-    const StoredChar z = ReadStoredChar(FontPath("sample.zsf"), u'Z', 90);
-    ASSERT_TRUE(z.curves);
-    EXPECT_EQ(PointsOf(*z.curves), (Points{{0, 0}, {9, 9}}));
-    EXPECT_EQ(z.bearings, std::make_pair(0.25f, 0.75f));
+    ExpectStored(FontPath("sample.zsf"), u'A', 65, {{1, 0}, {1, 3}, {2, 0}, {2, 3}}, {1.0f, 2.0f});
+    ExpectStored(FontPath("sample.zsf"), u'Z', 90, {{0, 0}, {9, 9}}, {0.25f, 0.75f});
 }
 
 TEST_F(SavingChar, GlyphUnderEditIsUnchangedByASave) {
