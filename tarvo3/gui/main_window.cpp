@@ -10,6 +10,7 @@
 #include "tarvo3/gui/drawing_view.h"
 #include "tarvo3/import/drawing_import.h"
 #include "tarvo3/plugin_set.h"
+#include "tarvo3/texts/host_texts.h"
 
 namespace {
 
@@ -28,18 +29,18 @@ MainWindow::MainWindow(const PluginSet& plugins, EntityManager& document, double
     setCentralWidget(m_view);
     m_view->selectionChanged = [this] { ShowSelectionStatus(); };
 
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    file->addAction(QStringLiteral("&Open drawing..."), QKeySequence::Open, this,
+    QMenu* file = menuBar()->addMenu(HostText("&File"));
+    file->addAction(HostText("&Open drawing..."), QKeySequence::Open, this,
                     [this] { AskForDrawing(); });
-    file->addAction(QStringLiteral("Select &all"), QKeySequence::SelectAll, this, [this] {
+    file->addAction(HostText("Select &all"), QKeySequence::SelectAll, this, [this] {
         m_document.SelectAll();
         m_view->update();
         ShowSelectionStatus();
     });
     file->addSeparator();
-    file->addAction(QStringLiteral("&Quit"), QKeySequence::Quit, this, [this] { close(); });
-    QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
-    m_fitAction = view->addAction(QStringLiteral("&Fit drawing"), QKeySequence(Qt::Key_F), this,
+    file->addAction(HostText("&Quit"), QKeySequence::Quit, this, [this] { close(); });
+    QMenu* view = menuBar()->addMenu(HostText("&View"));
+    m_fitAction = view->addAction(HostText("&Fit drawing"), QKeySequence(Qt::Key_F), this,
                                   [this] { m_view->FitDrawing(); });
     AddPluginMenus(plugins);
     resize(800, 560);
@@ -74,14 +75,14 @@ QAction* MainWindow::ItemAction(const Plugin& plugin) const {
 void MainWindow::RunPluginItem(const Plugin& plugin, int item) {
     if (!plugin.IsItemAvailable(item)) return;
     plugin.RunItem(item);
-    m_view->update();
+    m_view->DrawingChanged();
     ShowSelectionStatus();
 }
 
 void MainWindow::AskForDrawing() {
     const QString path =
-        QFileDialog::getOpenFileName(this, QStringLiteral("Open drawing"), QString(),
-                                     QStringLiteral("Drawings (*.svg *.dxf *.jhf);;All files (*)"),
+        QFileDialog::getOpenFileName(this, HostText("Open drawing"), QString(),
+                                     HostText("Drawings (*.svg *.dxf *.jhf);;All files (*)"),
                                      nullptr, QFileDialog::DontUseNativeDialog);
     if (!path.isEmpty()) OpenDrawing(path);
 }
@@ -89,25 +90,26 @@ void MainWindow::AskForDrawing() {
 bool MainWindow::OpenDrawing(const QString& path) {
     ImportResult imported = ImportDrawing(path.toStdString(), ImportOptions{m_tolerance});
     if (!imported.Ok()) {
-        QMessageBox::warning(this, QStringLiteral("Open drawing"),
+        QMessageBox::warning(this, HostText("Open drawing"),
                              QString::fromStdString(imported.error));
         return false;
     }
     m_document.Clear();
     for (Shape& shape : imported.drawing.shapes) m_document.Add(std::move(shape));
+    m_view->DrawingChanged();
     setWindowTitle(QFileInfo(path).fileName() + QStringLiteral(" - Tarvo"));
     m_view->FitDrawing();
     ShowSelectionStatus();
     if (!imported.drawing.skipped.empty())
         statusBar()->showMessage(
-            statusBar()->currentMessage() + QStringLiteral("; not imported: ") +
+            statusBar()->currentMessage() + HostText("; not imported: ") +
             QString::fromStdString(imported.drawing.skipped.front()) +
             (imported.drawing.skipped.size() > 1 ? QStringLiteral(", ...") : QString()));
     return true;
 }
 
 void MainWindow::ShowSelectionStatus() {
-    statusBar()->showMessage(QStringLiteral("%1 of %2 entities selected")
+    statusBar()->showMessage(HostText("%1 of %2 entities selected")
                                  .arg(m_document.SelectedCount())
                                  .arg(m_document.Count()));
 }
