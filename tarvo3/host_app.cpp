@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "host/zsf_font.h"
 #include "kernel/document.h"
 #include "kernel/host_settings.h"
 #include "tarvo3/command_line.h"
@@ -12,6 +13,7 @@
 #include "tarvo3/import/sample_drawing.h"
 #include "tarvo3/plugin_set.h"
 #include "tarvo3/script/script_session.h"
+#include "tarvo3/text/font_text.h"
 
 namespace {
 
@@ -83,11 +85,50 @@ std::optional<int> SetUpSettings(const CommandLine& line, HostPreferences* prefe
     return std::nullopt;
 }
 
-// The drawing (imported, or the sample) as the host's document, selected as
-// the command line says; the exit status when that fails.
+std::string Utf8(char16_t unit) {
+    return CString(std::u16string(1, unit)).ToUtf8();
+}
+
+// The text of --text set with --font, added to the drawing; the exit status
+// when the font cannot be read.
+std::optional<int> AddText(const CommandLine& line, ImportedDrawing& drawing, std::ostream& out,
+                           std::ostream& err) {
+    CZsfFont font;
+    if (!font.ReadZsfFile(CString::FromUtf8(*line.font))) {
+        err << "tarvo3: --font " << *line.font << ": " << font.GetLastErrorText().ToUtf8() << "\n";
+        return kExitFailed;
+    }
+    TextSettings settings;
+    settings.text = CString::FromUtf8(*line.text).GetString();
+    settings.height = line.textHeight;
+    settings.letterSpacing = line.letterSpacing;
+    FontText text = SetTextWithFont(font, settings);
+    const LayoutBox& box = text.layout.box;
+    out << "Text set with " << *line.font << " at a cell height of " << line.textHeight << ": "
+        << text.entities.size() << (text.entities.size() == 1 ? " entity" : " entities")
+        << " (one per character drawn), from (" << box.minX << ", " << box.minY << ") to ("
+        << box.maxX << ", " << box.maxY << ")\n";
+    for (const PlacedChar& placed : text.layout.chars) {
+        out << "  " << Utf8(placed.unit) << "  line " << placed.line + 1 << ", pen " << placed.penX
+            << " to " << placed.nextPenX << ", " << placed.strokeCount
+            << (placed.strokeCount == 1 ? " stroke" : " strokes")
+            << (placed.missing ? ", no glyph" : "") << "\n";
+    }
+    for (const std::string& missing : text.layout.missing)
+        err << "tarvo3: warning: the font has no glyph for \"" << missing
+            << "\"; its cell is left empty\n";
+    for (Shape& shape : text.entities) drawing.shapes.push_back(std::move(shape));
+    return std::nullopt;
+}
+
+// The drawing (imported, or the sample; with --text alone, only the text) as
+// the host's document, selected as the command line says; the exit status
+// when that fails.
 std::optional<int> SetUpDocument(const CommandLine& line, std::ostream& out, std::ostream& err) {
     ImportedDrawing drawing;
-    if (line.drawing) {
+    if (line.text && !line.drawing) {
+        // The text alone.
+    } else if (line.drawing) {
         ImportResult imported = ImportDrawing(*line.drawing, ImportOptions{line.tolerance});
         if (!imported.Ok()) {
             err << "tarvo3: " << imported.error << "\n";
@@ -97,7 +138,10 @@ std::optional<int> SetUpDocument(const CommandLine& line, std::ostream& out, std
     } else {
         drawing = SampleDrawing();
     }
-    PrintDrawing(line.drawing.value_or("(the sample: Z, Y, R)"), drawing, out);
+    if (line.text)
+        if (const auto stop = AddText(line, drawing, out, err)) return stop;
+    PrintDrawing(line.drawing.value_or(line.text ? "(the text)" : "(the sample: Z, Y, R)"), drawing,
+                 out);
     EntityManager& document = CurrentCommandManager().EntMgr();
     document.Clear();
     for (Shape& shape : drawing.shapes) document.Add(std::move(shape));
@@ -169,6 +213,7 @@ int RunHost(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     if (const auto stop = SetUpDocument(line, out, err)) return *stop;
 
     const bool windows = UsesWindows(line, DisplayAvailable());
+    if (!windows && line.text && !line.script && !line.demo) return 0;
     if (!windows && line.drawing && !line.script && !line.demo) {
         out << "No windows are shown without a display: give --script FILE to run a session "
                "on this drawing.\n";

@@ -1,0 +1,39 @@
+#include "typeset/layout_font.h"
+
+#include <cstring>
+
+#include "host/t3_entity.h"
+#include "kernel/entity.h"
+#include "typeset/char_code_of_unit.h"
+
+KernelLayoutFont::KernelLayoutFont(CZsfFont& font) : m_font(font) {
+    if (font.m_pFontHead) std::memcpy(&m_head, font.m_pFontHead, sizeof m_head);
+}
+
+std::optional<std::vector<Stroke>> KernelLayoutFont::Glyph(std::uint16_t code) {
+    const auto unit = UnitOfCode(code);
+    if (!unit) return std::nullopt;
+    void* entity = m_font.LoadChar(*unit);
+    if (!entity) return std::nullopt;
+    std::vector<Stroke> strokes;
+    for (const T3Curve& curve : T3Entity::FromHandle(entity)->Curves()) {
+        Stroke& stroke = strokes.emplace_back();
+        for (const Pt2d& p : curve.points) stroke.push_back({p.x, p.y});
+    }
+    T3_SafeDestroyEnt(entity);
+    return strokes;
+}
+
+std::optional<CharSizeData> KernelLayoutFont::Size(std::uint16_t code) {
+    CharSizeData data{};
+    if (!m_font.GetCharSizeData(code, data)) return std::nullopt;
+    return data;
+}
+
+std::vector<KerningChar> KernelLayoutFont::Pairs(std::uint16_t code) {
+    std::vector<KerningChar> pairs;
+    CharSizeData data{};
+    if (!m_font.GetCharSizeData(code, data)) return pairs;
+    for (int i = 0; i < data.nKernCount; ++i) pairs.push_back(m_font.GetKerningChar(code, i));
+    return pairs;
+}
