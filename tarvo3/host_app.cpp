@@ -7,6 +7,7 @@
 #include "kernel/host_settings.h"
 #include "tarvo3/command_line.h"
 #include "tarvo3/demo/demo_session.h"
+#include "tarvo3/fontview/font_catalogue.h"
 #include "tarvo3/gui/gui_session.h"
 #include "tarvo3/host_preferences.h"
 #include "tarvo3/import/drawing_import.h"
@@ -153,6 +154,27 @@ std::optional<int> SetUpDocument(const CommandLine& line, std::ostream& out, std
     return std::nullopt;
 }
 
+// The font window's facts without windows: what the font holds and how much of
+// each character set it covers.
+void PrintCatalogue(const FontCatalogue& catalogue, std::ostream& out) {
+    out << "Font " << catalogue.Path() << " \"" << catalogue.Name()
+        << "\": " << catalogue.Entries().size() << " characters stored";
+    if (!catalogue.Entries().empty())
+        out << ", codes " << catalogue.Entries().front().code << " to "
+            << catalogue.Entries().back().code;
+    out << "\n";
+    for (CharacterSet set :
+         {CharacterSet::Ascii, CharacterSet::Gb2312Level1, CharacterSet::Gb2312Level2}) {
+        const Coverage coverage = catalogue.CoverageOf(set);
+        out << "  " << NameOf(set) << ": " << coverage.present << " of " << coverage.total;
+        if (!coverage.missing.empty() && coverage.missing.size() <= 20) {
+            out << "; missing";
+            for (char16_t ch : coverage.missing) out << " " << Utf8(ch);
+        }
+        out << "\n";
+    }
+}
+
 int RunSession(const HostScript& script, const Plugin& plugin, std::ostream& out,
                std::ostream& err) {
     const EntityManager& document = CurrentCommandManager().EntMgr();
@@ -213,6 +235,18 @@ int RunHost(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     if (const auto stop = SetUpDocument(line, out, err)) return *stop;
 
     const bool windows = UsesWindows(line, DisplayAvailable());
+    if (line.font && !line.text) {
+        FontCatalogue catalogue;
+        std::string why;
+        if (!catalogue.Open(*line.font, &why)) {
+            err << "tarvo3: --font " << *line.font << ": " << why << "\n";
+            return kExitFailed;
+        }
+        if (!windows) {
+            PrintCatalogue(catalogue, out);
+            if (!line.script && !line.exportPath) return 0;
+        }
+    }
     if (!windows && line.text && !line.script && !line.demo) return 0;
     if (!windows && line.drawing && !line.script && !line.demo) {
         out << "No windows are shown without a display: give --script FILE to run a session "
@@ -231,6 +265,7 @@ int RunHost(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         options.plugin = plugin;
         options.screenshots = line.screenshots;
         options.tolerance = line.tolerance;
+        if (!line.text) options.font = line.font;
         return RunGui(plugins, options, out, err);
     }
     return line.script ? RunSession(script, *plugin, out, err) : RunDemo(*plugin, out, err);

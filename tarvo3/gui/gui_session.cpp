@@ -13,6 +13,7 @@
 #include "framework/qt/qt_user.h"
 #include "kernel/document.h"
 #include "kernel/view_present.h"
+#include "tarvo3/fontview/font_window.h"
 #include "tarvo3/gui/main_window.h"
 #include "tarvo3/plugin_set.h"
 #include "tarvo3/script/expectation.h"
@@ -131,6 +132,10 @@ int RunGui(const PluginSet& plugins, const GuiOptions& options, std::ostream& ou
     MainWindow window(plugins, CurrentCommandManager().EntMgr(), options.tolerance);
     user.SetMainWindow(&window);
     window.show();
+    if (options.font && !window.OpenFontWindow(QString::fromStdString(*options.font))) {
+        err << "tarvo3: --font " << *options.font << ": the font cannot be read\n";
+        return kExitFailed;
+    }
 
     if (options.script) return RunScriptAtWindows(window, user, *options.plugin, options, out, err);
     // Only the main window: taken once it is up, then the run ends. The
@@ -140,6 +145,8 @@ int RunGui(const PluginSet& plugins, const GuiOptions& options, std::ostream& ou
         shots.emplace(*options.screenshots, out);
         QTimer::singleShot(0, &window, [&] {
             shots->Take(&window, QStringLiteral("main window"));
+            if (QWidget* font = window.CurrentFontWindow())
+                shots->Take(font, QStringLiteral("font window"));
             QApplication::quit();
         });
     }

@@ -7,6 +7,8 @@
 #include <QStatusBar>
 
 #include "kernel/document.h"
+#include "kernel/host_settings.h"
+#include "tarvo3/fontview/font_window.h"
 #include "tarvo3/gui/drawing_view.h"
 #include "tarvo3/import/drawing_import.h"
 #include "tarvo3/plugin_set.h"
@@ -32,6 +34,7 @@ MainWindow::MainWindow(const PluginSet& plugins, EntityManager& document, double
     QMenu* file = menuBar()->addMenu(HostText("&File"));
     file->addAction(HostText("&Open drawing..."), QKeySequence::Open, this,
                     [this] { AskForDrawing(); });
+    file->addAction(HostText("Open &font..."), this, [this] { AskForFont(); });
     file->addAction(HostText("Select &all"), QKeySequence::SelectAll, this, [this] {
         m_document.SelectAll();
         m_view->update();
@@ -106,6 +109,48 @@ bool MainWindow::OpenDrawing(const QString& path) {
             QString::fromStdString(imported.drawing.skipped.front()) +
             (imported.drawing.skipped.size() > 1 ? QStringLiteral(", ...") : QString()));
     return true;
+}
+
+void MainWindow::AskForFont() {
+    const QString path = QFileDialog::getOpenFileName(
+        this, HostText("Open font"), QString::fromStdString(HostSettings::FontFolder()),
+        HostText("Zsf fonts (*.zsf);;All files (*)"), nullptr, QFileDialog::DontUseNativeDialog);
+    if (!path.isEmpty()) OpenFontWindow(path);
+}
+
+FontWindow* MainWindow::OpenFontWindow(const QString& path) {
+    if (!m_fontWindow) {
+        m_fontWindow = new FontWindow(this);
+        m_fontWindow->setWindowFlag(Qt::Window);
+        m_fontWindow->setAttribute(Qt::WA_DeleteOnClose);
+        m_fontWindow->placeInDrawing = [this](std::vector<T3Curve> curves) {
+            PlaceInDrawing(std::move(curves));
+        };
+    }
+    std::string error;
+    if (!m_fontWindow->OpenFont(path.toStdString(), &error)) {
+        QMessageBox::warning(
+            this, HostText("Open font"),
+            HostText("%1 cannot be opened as a font: %2").arg(path, QString::fromStdString(error)));
+        if (m_fontWindow->Catalogue().Entries().empty() && !m_fontWindow->Catalogue().IsOpen())
+            delete m_fontWindow;
+        return nullptr;
+    }
+    m_fontWindow->show();
+    m_fontWindow->raise();
+    return m_fontWindow;
+}
+
+FontWindow* MainWindow::CurrentFontWindow() const {
+    return m_fontWindow;
+}
+
+void MainWindow::PlaceInDrawing(std::vector<T3Curve> curves) {
+    m_document.ClearSelection();
+    const std::size_t index = m_document.Add(std::move(curves));
+    if (index < m_document.Count()) m_document.SetSelected(index, true);
+    m_view->DrawingChanged();
+    ShowSelectionStatus();
 }
 
 void MainWindow::ShowSelectionStatus() {
