@@ -7,6 +7,7 @@
 #include "kernel/host_settings.h"
 #include "tarvo3/command_line.h"
 #include "tarvo3/demo/demo_session.h"
+#include "tarvo3/export/drawing_export.h"
 #include "tarvo3/fontview/font_catalogue.h"
 #include "tarvo3/gui/gui_session.h"
 #include "tarvo3/host_preferences.h"
@@ -246,6 +247,17 @@ int RunHost(const std::vector<std::string>& args, std::ostream& out, std::ostrea
             PrintCatalogue(catalogue, out);
             if (!line.script && !line.exportPath) return 0;
         }
+    }
+    if (line.exportPath && !windows) {
+        GCodeSettings gcode{line.laserPower, line.feed, line.inches};
+        const ExportOutcome exported =
+            ExportDrawing(CurrentCommandManager().EntMgr(), *line.exportPath, gcode);
+        if (!exported.ok) {
+            err << "tarvo3: --export " << exported.message << "\n";
+            return kExitFailed;
+        }
+        out << "Exported " << exported.message << "\n";
+        if (!line.script) return 0;
     }
     if (!windows && line.text && !line.script && !line.demo) return 0;
     if (!windows && line.drawing && !line.script && !line.demo) {
