@@ -2,16 +2,20 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QStatusBar>
 
 #include "kernel/document.h"
 #include "kernel/host_settings.h"
+#include "tarvo3/export/drawing_export.h"
+#include "tarvo3/export/export_dialog.h"
 #include "tarvo3/fontview/font_window.h"
 #include "tarvo3/gui/drawing_view.h"
 #include "tarvo3/import/drawing_import.h"
 #include "tarvo3/plugin_set.h"
+#include "tarvo3/text/text_dialog.h"
 #include "tarvo3/texts/host_texts.h"
 
 namespace {
@@ -40,11 +44,14 @@ MainWindow::MainWindow(const PluginSet& plugins, EntityManager& document, double
         m_view->update();
         ShowSelectionStatus();
     });
+    file->addAction(HostText("&Export..."), this, [this] { AskForExport(); });
     file->addSeparator();
     file->addAction(HostText("&Quit"), QKeySequence::Quit, this, [this] { close(); });
     QMenu* view = menuBar()->addMenu(HostText("&View"));
     m_fitAction = view->addAction(HostText("&Fit drawing"), QKeySequence(Qt::Key_F), this,
                                   [this] { m_view->FitDrawing(); });
+    QMenu* draw = menuBar()->addMenu(HostText("&Draw"));
+    draw->addAction(HostText("&Text..."), this, [this] { AskForText(); });
     AddPluginMenus(plugins);
     resize(800, 560);
     m_view->setFocus();
@@ -146,11 +153,47 @@ FontWindow* MainWindow::CurrentFontWindow() const {
 }
 
 void MainWindow::PlaceInDrawing(std::vector<T3Curve> curves) {
+    AddSelected({std::move(curves)});
+}
+
+void MainWindow::AddSelected(std::vector<std::vector<T3Curve>> shapes) {
     m_document.ClearSelection();
-    const std::size_t index = m_document.Add(std::move(curves));
-    if (index < m_document.Count()) m_document.SetSelected(index, true);
+    for (auto& shape : shapes) {
+        const std::size_t index = m_document.Add(std::move(shape));
+        if (index < m_document.Count()) m_document.SetSelected(index, true);
+    }
     m_view->DrawingChanged();
     ShowSelectionStatus();
+}
+
+void MainWindow::AskForText() {
+    QString font = m_lastFont;
+    if (m_fontWindow && m_fontWindow->Catalogue().IsOpen())
+        font = QString::fromStdString(m_fontWindow->Catalogue().Path());
+    TextDialog dialog(font, this);
+    if (dialog.exec() != QDialog::Accepted || !dialog.HasFont()) return;
+    m_lastFont = dialog.FontField()->text();
+    std::vector<std::vector<T3Curve>> shapes = dialog.Result().entities;
+    AddSelected(std::move(shapes));
+}
+
+void MainWindow::AskForExport() {
+    ExportDialog dialog(m_gcode, this);
+    dialog.PathField()->setText(m_lastExport);
+    if (dialog.exec() != QDialog::Accepted) return;
+    ExportTo(dialog.Path(), dialog.Settings());
+}
+
+bool MainWindow::ExportTo(const QString& path, const GCodeSettings& settings) {
+    m_gcode = settings;
+    m_lastExport = path;
+    const ExportOutcome outcome = ExportDrawing(m_document, path.toStdString(), settings);
+    if (!outcome.ok) {
+        QMessageBox::warning(this, HostText("Export"), QString::fromStdString(outcome.message));
+        return false;
+    }
+    statusBar()->showMessage(HostText("Exported %1").arg(QString::fromStdString(outcome.message)));
+    return true;
 }
 
 void MainWindow::ShowSelectionStatus() {

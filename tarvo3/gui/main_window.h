@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "kernel/entity.h"
+#include "tarvo3/export/gcode_export.h"
 
 class DrawingView;
 class FontWindow;
@@ -40,6 +41,14 @@ class MainWindow : public QMainWindow {
     FontWindow* CurrentFontWindow() const;
     // Adds curves to the drawing as one new entity, the only one selected.
     void PlaceInDrawing(std::vector<T3Curve> curves);
+    // Adds each shape as an entity; the new ones are the selection.
+    void AddSelected(std::vector<std::vector<T3Curve>> shapes);
+
+    // Draw > Text... and File > Export...: the dialogs, run modally.
+    void AskForText();
+    void AskForExport();
+    // Writes the drawing to path as its extension says; a failure is shown.
+    bool ExportTo(const QString& path, const GCodeSettings& settings);
 
   private:
     void AddPluginMenus(const PluginSet& plugins);
@@ -52,4 +61,7 @@ class MainWindow : public QMainWindow {
     double m_tolerance;
     std::map<const Plugin*, QMenu*> m_pluginMenus;
     QPointer<FontWindow> m_fontWindow;
+    QString m_lastFont;    // the text dialog starts with it
+    QString m_lastExport;  // the export dialog starts with it
+    GCodeSettings m_gcode;
 };
