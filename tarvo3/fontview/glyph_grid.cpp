@@ -12,12 +12,12 @@
 #include "tarvo3/fontview/glyph_labels.h"
 
 namespace {
-// Pictures kept: many screens of cells, a few megabytes.
-constexpr int kCachedPictures = 6000;
+// Row pictures kept, in KiB: a couple of dozen screens.
+constexpr int kCachedKiB = 64 * 1024;
 }  // namespace
 
 GlyphGrid::GlyphGrid(FontCatalogue& catalogue, QWidget* parent)
-    : QAbstractScrollArea(parent), m_catalogue(catalogue), m_pictures(kCachedPictures) {
+    : QAbstractScrollArea(parent), m_catalogue(catalogue), m_rows(kCachedKiB) {
     setObjectName(QStringLiteral("glyphGrid"));
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setAutoFillBackground(true);
@@ -25,6 +25,8 @@ GlyphGrid::GlyphGrid(FontCatalogue& catalogue, QWidget* parent)
     colours.setColor(QPalette::Window, Qt::white);
     viewport()->setPalette(colours);
     verticalScrollBar()->setSingleStep(kCellHeight / 4);
+    m_captionFont = font();
+    m_captionFont.setPixelSize(11);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
@@ -32,6 +34,7 @@ void GlyphGrid::SetShown(std::vector<std::size_t> entries) {
     std::optional<std::size_t> selectedEntry;
     if (m_selected && *m_selected < m_shown.size()) selectedEntry = m_shown[*m_selected];
     m_shown = std::move(entries);
+    m_rows.clear();
     m_selected.reset();
     if (selectedEntry) {
         const auto it = std::find(m_shown.begin(), m_shown.end(), *selectedEntry);
@@ -43,7 +46,7 @@ void GlyphGrid::SetShown(std::vector<std::size_t> entries) {
 }
 
 void GlyphGrid::CatalogueChanged() {
-    m_pictures.clear();
+    m_rows.clear();
     viewport()->update();
 }
 
@@ -98,71 +101,86 @@ void GlyphGrid::resizeEvent(QResizeEvent* event) {
     UpdateScrollRange();
 }
 
-QPixmap GlyphGrid::RenderCell(std::size_t entryIndex) {
-    const CatalogueEntry& entry = m_catalogue.Entries()[entryIndex];
-    QPixmap picture(kCellWidth, kCellHeight);
+QPixmap GlyphGrid::RenderRow(std::size_t row, std::size_t* cells) {
+    const int columns = Columns();
+    QPixmap picture(columns * kCellWidth, kCellHeight);
     picture.fill(Qt::white);
     QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF glyphArea(0, 0, kCellWidth, kGlyphHeight);
+    painter.setFont(m_captionFont);
+    *cells = 0;
+    for (int column = 0; column < columns; ++column) {
+        const std::size_t position =
+            row * static_cast<std::size_t>(columns) + static_cast<std::size_t>(column);
+        if (position >= m_shown.size()) break;
+        DrawCell(painter, m_shown[position], QPointF(column * kCellWidth, 0));
+        ++*cells;
+    }
+    return picture;
+}
+
+void GlyphGrid::DrawCell(QPainter& painter, std::size_t entryIndex, QPointF at) {
+    const CatalogueEntry& entry = m_catalogue.Entries()[entryIndex];
+    const QRectF glyphArea(at, QSizeF(kCellWidth, kGlyphHeight));
     const CellBox cell = CellOf(m_catalogue.Head(), entry.code);
     const QTransform toCell = CellToWidget(cell, glyphArea);
-    // The cell's edges and base line, faintly, so that glyphs can be compared.
-    painter.setPen(QPen(QColor(230, 180, 180), 1, Qt::DotLine));
-    painter.drawRect(
-        toCell.mapRect(QRectF(QPointF(cell.left, cell.descent), QPointF(cell.right, cell.ascent))));
+    const QRectF cellBox =
+        toCell.mapRect(QRectF(QPointF(cell.left, cell.descent), QPointF(cell.right, cell.ascent)));
+    // The cell's edges and base line, faintly, so that glyphs can be compared
+    // (plain lines: dotted ones cost more than the glyph).
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QColor(240, 205, 205));
+    painter.drawRect(cellBox);
     painter.drawLine(toCell.map(QPointF(cell.left, 0)), toCell.map(QPointF(cell.right, 0)));
+    painter.setRenderHint(QPainter::Antialiasing, true);
     if (const auto glyph = m_catalogue.Glyph(entry.code)) {
         painter.setPen(QPen(Qt::black, 1.2));
         DrawStrokes(painter, PlacedInCell(*glyph, entry.size.fLeftSide), toCell);
     } else {
         // Listed by its size record, but no glyph can be shown.
         painter.setPen(QPen(QColor(170, 170, 170), 1));
-        const QRectF box = toCell.mapRect(
-            QRectF(QPointF(cell.left, cell.descent), QPointF(cell.right, cell.ascent)));
-        painter.drawLine(box.topLeft(), box.bottomRight());
-        painter.drawLine(box.topRight(), box.bottomLeft());
+        painter.drawLine(cellBox.topLeft(), cellBox.bottomRight());
+        painter.drawLine(cellBox.topRight(), cellBox.bottomLeft());
     }
     painter.setPen(QColor(60, 60, 60));
-    QFont small = font();
-    small.setPixelSize(11);
-    painter.setFont(small);
-    painter.drawText(QRectF(2, kGlyphHeight, kCellWidth - 4, kCellHeight - kGlyphHeight),
+    painter.drawText(QRectF(at.x() + 2, kGlyphHeight, kCellWidth - 4, kCellHeight - kGlyphHeight),
                      Qt::AlignCenter, CellCaption(entry));
-    return picture;
 }
 
 void GlyphGrid::paintEvent(QPaintEvent* event) {
     QPainter painter(viewport());
     const QRect dirty = event->rect();
     const int columns = Columns();
+    if (columns != m_rowsColumns) {
+        m_rows.clear();
+        m_rowsColumns = columns;
+    }
     const int top = verticalScrollBar()->value() + dirty.top();
     const int bottom = verticalScrollBar()->value() + dirty.bottom();
     const std::size_t firstRow = static_cast<std::size_t>(std::max(0, top / kCellHeight));
     const std::size_t lastRow = static_cast<std::size_t>(std::max(0, bottom / kCellHeight));
+    const std::size_t rows = (m_shown.size() + static_cast<std::size_t>(columns) - 1) /
+                             static_cast<std::size_t>(columns);
     m_lastPainted = 0;
     m_lastRendered = 0;
-    for (std::size_t row = firstRow; row <= lastRow; ++row) {
-        for (int column = 0; column < columns; ++column) {
-            const std::size_t position =
-                row * static_cast<std::size_t>(columns) + static_cast<std::size_t>(column);
-            if (position >= m_shown.size()) break;
-            const std::size_t entry = m_shown[position];
-            QPixmap* picture = m_pictures.object(entry);
-            if (!picture) {
-                picture = new QPixmap(RenderCell(entry));
-                m_pictures.insert(entry, picture);
-                ++m_lastRendered;
-            }
-            const QRect rect = CellRect(position);
-            painter.drawPixmap(rect.topLeft(), *picture);
-            ++m_lastPainted;
-            if (m_selected == position) {
-                painter.setPen(QPen(QColor(0, 90, 200), 2));
-                painter.setBrush(Qt::NoBrush);
-                painter.drawRect(rect.adjusted(1, 1, -2, -2));
-            }
+    for (std::size_t row = firstRow; row <= lastRow && row < rows; ++row) {
+        QPixmap* picture = m_rows.object(row);
+        std::size_t cells = 0;
+        if (!picture) {
+            picture = new QPixmap(RenderRow(row, &cells));
+            m_lastRendered += cells;
+            m_rows.insert(row, picture,
+                          std::max(1, picture->width() * picture->height() * 4 / 1024));
         }
+        const QRect first = CellRect(row * static_cast<std::size_t>(columns));
+        painter.drawPixmap(first.topLeft(), *picture);
+        m_lastPainted +=
+            std::min<std::size_t>(static_cast<std::size_t>(columns),
+                                  m_shown.size() - row * static_cast<std::size_t>(columns));
+    }
+    if (m_selected) {
+        painter.setPen(QPen(QColor(0, 90, 200), 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(CellRect(*m_selected).adjusted(1, 1, -2, -2));
     }
     // Cell borders.
     painter.setPen(QColor(225, 225, 225));

@@ -1,11 +1,12 @@
 #pragma once
 // The font window's grid of stored characters in code order: each cell the
 // glyph drawn in its character cell with its character and code under it.
-// Only the cells in view are drawn, each from a cached picture, so a font of
-// tens of thousands of glyphs scrolls smoothly. A click (or the arrow keys)
+// Only the rows in view are drawn, each from a cached picture of the row, so
+// a font of tens of thousands of glyphs scrolls smoothly. A click (or the arrow keys)
 // selects a cell.
 #include <QAbstractScrollArea>
 #include <QCache>
+#include <QFont>
 #include <QPixmap>
 #include <functional>
 #include <optional>
@@ -38,8 +39,8 @@ class GlyphGrid : public QAbstractScrollArea {
     std::optional<std::size_t> PositionAt(QPoint viewportPoint) const;
     QRect CellRect(std::size_t position) const;  // in viewport pixels
 
-    // For tests and benchmarks: the cells the last paint drew and how many of
-    // them it had to render (not cached).
+    // For tests and benchmarks: the cells the last paint showed and how many
+    // of them it had to render (their rows were not cached).
     std::size_t LastPaintedCells() const { return m_lastPainted; }
     std::size_t LastRenderedCells() const { return m_lastRendered; }
 
@@ -51,12 +52,16 @@ class GlyphGrid : public QAbstractScrollArea {
 
   private:
     void UpdateScrollRange();
-    QPixmap RenderCell(std::size_t entry);
+    // The picture of one row of cells, drawn with one painter.
+    QPixmap RenderRow(std::size_t row, std::size_t* cells);
+    void DrawCell(QPainter& painter, std::size_t entry, QPointF at);
 
     FontCatalogue& m_catalogue;
     std::vector<std::size_t> m_shown;
     std::optional<std::size_t> m_selected;
-    QCache<std::size_t, QPixmap> m_pictures;  // by entry index
+    QCache<std::size_t, QPixmap> m_rows;  // by row; cost in KiB
+    int m_rowsColumns = 0;                // the column count the rows were drawn for
+    QFont m_captionFont;
     std::size_t m_lastPainted = 0;
     std::size_t m_lastRendered = 0;
 };
