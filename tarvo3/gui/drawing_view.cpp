@@ -20,6 +20,8 @@ constexpr double kWheelNotch = 120;  // angle delta of one notch
 // How far the view may zoom out of and into the fitted drawing.
 constexpr double kMinZoom = 1.0 / 20;
 constexpr double kMaxZoom = 1000;
+// Above this many entities in view they are drawn thin and unsmoothed.
+constexpr std::size_t kDetailedEntities = 5000;
 
 double DistanceToSegment(QPointF p, QPointF a, QPointF b) {
     const QPointF ab = b - a;
@@ -160,28 +162,43 @@ void DrawingView::ShowPanCursor() {
 
 void DrawingView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
     const Fit fit = CurrentFit();
     const QRectF dirty = QRectF(event->rect()).adjusted(-2, -2, 2, 2);
     const Pt2d low = ToDrawing(dirty.bottomLeft()), high = ToDrawing(dirty.topRight());
+    const auto inView = [&](const Box2d& box) {
+        return !box.IsEmpty() && box.max.x >= low.x && box.min.x <= high.x && box.max.y >= low.y &&
+               box.min.y <= high.y;
+    };
+    std::size_t visible = 0;
+    for (std::size_t i = 0; i < m_document.Count(); ++i) visible += inView(m_document.At(i).Box());
+    // With very many entities in view each is a few pixels: thin lines
+    // without smoothing show the same and keep panning and zooming fluid.
+    const bool detailed = visible <= kDetailedEntities;
+    painter.setRenderHint(QPainter::Antialiasing, detailed);
     // Drawing units to pixels, with y down, as one transform of the painter.
     const QTransform toWidget(fit.scale, 0, 0, -fit.scale, width() / 2.0 - fit.center.x * fit.scale,
                               height() / 2.0 + fit.center.y * fit.scale);
     painter.setTransform(toWidget);
-    QPen normal(Qt::black, 1.2);
-    QPen selected(QColor(220, 0, 0), 2.0, Qt::DashLine);
+    QPen normal(Qt::black, detailed ? 1.2 : 0);
+    QPen selected(QColor(220, 0, 0), detailed ? 2.0 : 0, Qt::DashLine);
     normal.setCosmetic(true);
     selected.setCosmetic(true);
+    const double pixel = 1 / fit.scale;
     QPolygonF polyline;
     m_lastPainted = 0;
+    int penOf = -1;  // 0 normal, 1 selected: the pen is set only when it changes
     for (std::size_t i = 0; i < m_document.Count(); ++i) {
         const T3Entity& entity = m_document.At(i);
         const Box2d& box = entity.Box();
-        if (box.IsEmpty() || box.max.x < low.x || box.min.x > high.x || box.max.y < low.y ||
-            box.min.y > high.y)
-            continue;
-        painter.setPen(m_document.IsSelected(i) ? selected : normal);
+        if (!inView(box)) continue;
+        const int pen = m_document.IsSelected(i) ? 1 : 0;
+        if (pen != penOf) painter.setPen(pen ? selected : normal);
+        penOf = pen;
         ++m_lastPainted;
+        if (box.Width() < pixel && box.Height() < pixel) {
+            painter.drawPoint(QPointF((box.min.x + box.max.x) / 2, (box.min.y + box.max.y) / 2));
+            continue;
+        }
         for (const T3Curve& curve : entity.Curves()) {
             if (curve.points.empty()) continue;
             polyline.resize(static_cast<qsizetype>(curve.points.size()));
@@ -195,6 +212,7 @@ void DrawingView::paintEvent(QPaintEvent* event) {
     }
     painter.resetTransform();
     if (m_dragging) {
+        painter.setRenderHint(QPainter::Antialiasing, false);
         painter.setPen(QPen(QColor(0, 90, 200), 1, Qt::DashLine));
         painter.setBrush(QColor(0, 90, 200, 30));
         painter.drawRect(QRect(m_pressAt, m_dragTo).normalized());
