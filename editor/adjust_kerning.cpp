@@ -1,4 +1,4 @@
-// Adjust kerning: the kerning dialog for the chosen font file.
+// Adjust kerning (7048): the kerning dialog for the chosen font file.
 #include <array>
 
 #include "editor/add_zs_font.h"
