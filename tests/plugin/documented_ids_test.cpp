@@ -4,34 +4,49 @@
 // cannot drift apart.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <set>
-#include <sstream>
 #include <string>
 
 #include "resources/dialog_templates.h"
 
 namespace {
 
-// Template id -> the control ids its row of the document names.
+// The control ids a cell of the document names: four-digit numbers, and
+// `ok` and `cancel`.
+std::set<int> ControlsNamedIn(const std::string& cell) {
+    std::set<int> ids;
+    for (std::size_t i = 0; i < cell.size();) {
+        const std::size_t end = std::min(cell.find_first_not_of("0123456789", i), cell.size());
+        const std::size_t digits = end - i;
+        if (digits == 4 && (i == 0 || !std::isalnum(static_cast<unsigned char>(cell[i - 1]))))
+            ids.insert(std::stoi(cell.substr(i, 4)));
+        i += digits ? digits : 1;
+    }
+    if (cell.find("`ok`") != std::string::npos) ids.insert(IDOK);
+    if (cell.find("`cancel`") != std::string::npos) ids.insert(IDCANCEL);
+    return ids;
+}
+
+// Template id -> the control ids its row of the document's dialog table names.
 std::map<UINT, std::set<int>> DocumentedControls() {
     std::ifstream in(std::string(ZYR_SOURCE_DIR) + "/docs/host-script.md");
-    std::stringstream text;
-    text << in.rdbuf();
-    const std::string doc = text.str();
-    const std::size_t section = doc.find("## The font editor's dialogs");
-    EXPECT_NE(section, std::string::npos);
+    std::string line;
+    while (std::getline(in, line) && line != "## The font editor's dialogs") {
+    }
     std::map<UINT, std::set<int>> documented;
-    const std::regex row(R"(\n\| (\d{4}) [^|]*\| ([^|\n]*) \|)");
-    const std::regex control(R"(\b(\d{4})\b|`(ok|cancel)`)");
-    const std::string rest = doc.substr(section);
-    for (std::sregex_iterator r(rest.begin(), rest.end(), row), end; r != end; ++r) {
-        std::set<int>& ids = documented[static_cast<UINT>(std::stoi((*r)[1]))];
-        const std::string cell = (*r)[2];
-        for (std::sregex_iterator c(cell.begin(), cell.end(), control); c != end; ++c)
-            ids.insert((*c)[1].matched ? std::stoi((*c)[1]) : (*c)[2] == "ok" ? IDOK : IDCANCEL);
+    while (std::getline(in, line) && !line.starts_with("## ")) {
+        // A row: "| TEMPLATE-ID name | CONTROL-ID name, ... |".
+        if (line.size() < 7 || !line.starts_with("| ") ||
+            line.find_first_not_of("0123456789", 2) != 6)
+            continue;
+        const std::size_t cellStart = line.find('|', 2) + 1;
+        const std::size_t cellEnd = line.find('|', cellStart);
+        documented[static_cast<UINT>(std::stoi(line.substr(2, 4)))] =
+            ControlsNamedIn(line.substr(cellStart, cellEnd - cellStart));
     }
     return documented;
 }
