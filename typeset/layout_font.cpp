@@ -2,25 +2,18 @@
 
 #include <cstring>
 
-#include "host/t3_entity.h"
-#include "kernel/entity.h"
-#include "typeset/char_code_of_unit.h"
-
 KernelLayoutFont::KernelLayoutFont(CZsfFont& font) : m_font(font) {
     if (font.m_pFontHead) std::memcpy(&m_head, font.m_pFontHead, sizeof m_head);
 }
 
 std::optional<std::vector<Stroke>> KernelLayoutFont::Glyph(std::uint16_t code) {
-    const auto unit = UnitOfCode(code);
-    if (!unit) return std::nullopt;
-    void* entity = m_font.LoadChar(*unit);
-    if (!entity) return std::nullopt;
+    const auto glyph = m_font.GlyphOfCode(code);
+    if (!glyph) return std::nullopt;
     std::vector<Stroke> strokes;
-    for (const T3Curve& curve : T3Entity::FromHandle(entity)->Curves()) {
+    for (const zsf::Curve& curve : glyph->curves) {
         Stroke& stroke = strokes.emplace_back();
-        for (const Pt2d& p : curve.points) stroke.push_back({p.x, p.y});
+        for (const zsf::Point& p : curve.points) stroke.push_back({p.x, p.y});
     }
-    T3_SafeDestroyEnt(entity);
     return strokes;
 }
 

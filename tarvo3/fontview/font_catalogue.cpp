@@ -6,6 +6,17 @@
 #include "host/qglobal.h"
 #include "typeset/char_code_of_unit.h"
 
+namespace {
+
+// The header's proposed bearing, which the layout gives a glyph without a size record.
+float DefaultBearing(const CZsfFont& font, bool left) {
+    FontHead head;
+    std::memcpy(&head, font.m_pFontHead, sizeof head);
+    return left ? head.fDefLeftSide : head.fDefRightSide;
+}
+
+}  // namespace
+
 FontCatalogue::FontCatalogue() = default;
 FontCatalogue::~FontCatalogue() = default;
 
@@ -19,7 +30,14 @@ bool FontCatalogue::Open(const std::string& path, std::string* error) {
     for (std::uint32_t code = 0; code < font->m_nCharCount && code <= 0xFFFF; ++code) {
         CatalogueEntry entry;
         entry.code = static_cast<std::uint16_t>(code);
-        if (font->GetCharSizeData(entry.code, entry.size)) entries.push_back(entry);
+        entry.hasSize = font->GetCharSizeData(entry.code, entry.size) != FALSE;
+        if (!entry.hasSize) {
+            if (font->CurveEntryOf(entry.code) == 0) continue;
+            entry.size = {};
+            entry.size.fLeftSide = font->m_pFontHead ? DefaultBearing(*font, true) : 0;
+            entry.size.fRightSide = font->m_pFontHead ? DefaultBearing(*font, false) : 0;
+        }
+        entries.push_back(entry);
     }
     // Found only for the listed codes: the code page's conversion is the
     // slow part of opening a large font.

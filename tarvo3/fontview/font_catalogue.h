@@ -3,8 +3,8 @@
 // reader: every stored character in code order with its size data, each
 // glyph's strokes when asked for, and the coverage of a character set.
 //
-// A character is listed by its size record, which every glyph the editor
-// stores has; its glyph is read only when it is shown.
+// A character is listed when its code has a glyph or a size record in the
+// tables; its glyph is read only when it is shown.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -19,6 +19,7 @@
 struct CatalogueEntry {
     std::uint16_t code = 0;
     std::optional<char16_t> unit;  // the character stored under code; none outside the code page
+    bool hasSize = false;          // a sound size record (else size holds the defaults)
     CharSizeData size{};
 };
 
@@ -47,8 +48,8 @@ class FontCatalogue {
     // The index of code in Entries(), or nullopt.
     std::optional<std::size_t> IndexOf(std::uint16_t code) const;
 
-    // The strokes of code's glyph as stored; nullopt when it has none or its
-    // code has no character the reader could look it up by.
+    // The strokes of code's glyph as stored; nullopt when it has none that
+    // is sound.
     std::optional<std::vector<Stroke>> Glyph(std::uint16_t code);
     // The pairs whose second character is code: (previous code, kerning).
     std::vector<KerningChar> Pairs(std::uint16_t code);
