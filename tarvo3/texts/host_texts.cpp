@@ -46,12 +46,13 @@ QString HostText(const char* english) {
 }
 
 bool InstallQtTranslations() {
-    const std::string language = HostSettings::Language();
-    if (language == HostSettings::kDefaultLanguage || !QCoreApplication::instance()) return false;
-    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (!QCoreApplication::instance()) return false;
     // Kept for the process: the application holds only a pointer.
     static auto* translator = new QTranslator;
     QCoreApplication::removeTranslator(translator);
+    const std::string language = HostSettings::Language();
+    if (language == HostSettings::kDefaultLanguage) return false;
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     if (!translator->load(QStringLiteral("qtbase_") + QString::fromStdString(language), folder))
         return false;
     return QCoreApplication::installTranslator(translator);

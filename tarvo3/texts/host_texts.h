@@ -11,6 +11,6 @@
 QString HostText(const char* english);
 
 // Loads Qt's own translations for the host's language into the running
-// application (Debian: qt6-translations-l10n); false when the language needs
-// none or they are not installed.
+// application (Debian: qt6-translations-l10n), in place of those loaded
+// before; false when the language needs none or they are not installed.
 bool InstallQtTranslations();

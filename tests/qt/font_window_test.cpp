@@ -22,11 +22,16 @@
 #include <QWheelEvent>
 
 #include "kernel/document.h"
+#include "kernel/host_settings.h"
+#include "tarvo3/export/export_dialog.h"
 #include "tarvo3/fontview/coverage_bar.h"
 #include "tarvo3/fontview/glyph_detail_view.h"
 #include "tarvo3/fontview/glyph_grid.h"
+#include "tarvo3/gui/drawing_view.h"
 #include "tarvo3/gui/main_window.h"
 #include "tarvo3/plugin_set.h"
+#include "tarvo3/text/text_dialog.h"
+#include "tarvo3/texts/host_texts.h"
 #include "tests/support/temp_dir.h"
 #include "tests/tarvo3/workbench_font.h"
 
@@ -254,6 +259,45 @@ TEST(FontWindowSample, PicturesOfASampleFont) {
     QTest::keyClick(window->Grid(), Qt::Key_End);
     window->SetChoice()->setCurrentIndex(2);
     Picture(*window, "font-window-hanzi.png");
+
+    // Text with the font, a character it lacks boxed; the export dialog.
+    TextDialog text(QString::fromUtf8(sample));
+    text.show();
+    QInputMethodEvent typed;
+    typed.setCommitString(QString::fromUtf8("AVATAR To 中国\n汉字 Ж"));
+    text.TextField()->setFocus();
+    QApplication::sendEvent(text.TextField(), &typed);
+    Picture(text, "text-dialog.png");
+    main.AddSelected(text.Result().entities);
+    main.View()->FitDrawing();
+    Picture(main, "main-window-text.png");
+    ExportDialog exporter({1000, 1500, false});
+    exporter.show();
+    TypeInto(exporter.PathField(), QStringLiteral("/tmp/hello.gcode"));
+    Picture(exporter, "export-dialog.png");
+
+    // The same in Chinese.
+    HostSettings::SetLanguage("zh_CN");
+    InstallQtTranslations();
+    {
+        MainWindow chinese(none, document, 0.01);
+        chinese.show();
+        FontWindow* zh = chinese.OpenFontWindow(QString::fromUtf8(sample));
+        ASSERT_NE(zh, nullptr);
+        TypeInto(zh->FilterField(), QString::fromUtf8("中国汉字"));
+        zh->SetChoice()->setCurrentIndex(1);
+        Picture(*zh, "font-window-zh.png");
+        Picture(chinese, "main-window-zh.png");
+        TextDialog zhText(QString::fromUtf8(sample));
+        zhText.show();
+        QInputMethodEvent zhTyped;
+        zhTyped.setCommitString(QString::fromUtf8("中国 Ж"));
+        zhText.TextField()->setFocus();
+        QApplication::sendEvent(zhText.TextField(), &zhTyped);
+        Picture(zhText, "text-dialog-zh.png");
+    }
+    HostSettings::SetLanguage(HostSettings::kDefaultLanguage);
+    InstallQtTranslations();
 }
 
 }  // namespace
