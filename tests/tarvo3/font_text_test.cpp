@@ -6,12 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <sstream>
 
 #include "framework/cstring.h"
 #include "host/zsf_font.h"
 #include "tests/support/temp_dir.h"
 #include "tests/tarvo3/host_program.h"
 #include "tests/tarvo3/workbench_font.h"
+#include "tools/zsf/commands.h"
 #include "tools/zsf/text_layout.h"
 
 namespace {
@@ -129,6 +132,62 @@ TEST(FontTextProgram, TextOptionSetsTheTextAsTheDrawing) {
     const ProgramRun badFont = host.Run({"--text", "A", "--font", "missing.zsf"});
     EXPECT_EQ(badFont.status, 1);
     EXPECT_EQ(badFont.err.rfind("tarvo3: --font missing.zsf: ", 0), 0u) << badFont.err;
+}
+
+// The strokes of an SVG's paths: each "M" starts one, as both writers do.
+std::vector<std::vector<std::pair<double, double>>> StrokesOfSvg(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string svg = text.str();
+    std::vector<std::vector<std::pair<double, double>>> strokes;
+    for (std::size_t at = svg.find(" d=\""); at != std::string::npos;
+         at = svg.find(" d=\"", at + 1)) {
+        std::istringstream d(svg.substr(at + 4, svg.find('"', at + 4) - at - 4));
+        std::string word;
+        while (d >> word) {
+            if (word[0] == 'M') strokes.emplace_back();
+            const double x = std::stod(word.substr(1));
+            double y = 0;
+            d >> y;
+            strokes.back().push_back({x, y});
+        }
+    }
+    return strokes;
+}
+
+TEST(FontTextProgram, ZsfRenderAndTheHostSetTheSameStrokePositions) {
+    HostProgram host;
+    ASSERT_TRUE(WriteWorkbenchFont(host.File("w.zsf")));
+    const std::string text = "Hello, 中国\nlo";
+    // The host at the font's own cell height (1 unit a millimetre), the tool
+    // at 64 pixels a cell: the same positions 3.2 times larger.
+    const ProgramRun run =
+        host.Run({"--text", text, "--font", "w.zsf", "--height", "20", "--export", "host.svg"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<std::string> args = {
+        "render", host.File("w.zsf"), text, "-o", host.File("tool.svg"), "--size", "64"};
+    std::ostringstream out, err;
+    ASSERT_EQ(RunZsfTool(args, out, err), 0) << err.str();
+
+    const auto hostStrokes = StrokesOfSvg(host.File("host.svg"));
+    const auto toolStrokes = StrokesOfSvg(host.File("tool.svg"));
+    ASSERT_EQ(hostStrokes.size(), 20u);  // two each of H e l l o , 中 国 l o; none of the space
+    ASSERT_EQ(toolStrokes.size(), hostStrokes.size());
+    const double scale = 64 / kWorkbenchCellHeight;
+    const auto origin = [](const auto& strokes) { return strokes.front().front(); };
+    for (std::size_t s = 0; s < hostStrokes.size(); ++s) {
+        ASSERT_EQ(toolStrokes[s].size(), hostStrokes[s].size()) << s;
+        for (std::size_t k = 0; k < hostStrokes[s].size(); ++k) {
+            // Both mirror y within their extent: compare from the first point.
+            EXPECT_NEAR((toolStrokes[s][k].first - origin(toolStrokes).first) / scale,
+                        hostStrokes[s][k].first - origin(hostStrokes).first, 1e-3)
+                << "stroke " << s << " point " << k;
+            EXPECT_NEAR((toolStrokes[s][k].second - origin(toolStrokes).second) / scale,
+                        hostStrokes[s][k].second - origin(hostStrokes).second, 1e-3)
+                << "stroke " << s << " point " << k;
+        }
+    }
 }
 
 }  // namespace
