@@ -10,6 +10,7 @@
 #include "format/zsf_layout.h"
 #include "format/zsf_records.h"
 #include "format/zsf_tables.h"
+#include "format/zsf_walk.h"
 #include "tools/zsf/tool_output.h"
 
 namespace {
@@ -105,30 +106,35 @@ class Walker {
     void CheckCurveRecord(std::uint16_t code, Offset at, Offset entryAt) {
         if (!EntryInsideFile(code, at, entryAt, "curve")) return;
         if (!m_checkedCurves.insert(at).second) return;
-        const auto glyph = zsf::ReadCurveRecordAsStored(m_walk.file, at);
-        if (!glyph) {
+        // Walked in place: the text of a fault is made only for a point that has one.
+        struct PointCheck {
+            Walker& walker;
+            std::uint16_t code;
+            void Curve(std::uint32_t, std::uint8_t, std::uint16_t, Offset) {}
+            void Point(std::uint32_t curve, std::uint32_t index, zsf::Point point, Offset at) {
+                if (std::isfinite(point.x) && std::isfinite(point.y)) [[likely]]
+                    return;
+                const std::string where =
+                    Code(code) + ": point " + Num(index) + " of curve " + Num(curve);
+                if (!std::isfinite(point.x))
+                    walker.Add(at,
+                               where + " has x " + FormatFloat(point.x) + ", not a finite number");
+                if (!std::isfinite(point.y))
+                    walker.Add(at + 4,
+                               where + " has y " + FormatFloat(point.y) + ", not a finite number");
+            }
+        };
+        zsf::WorkBudget unlimited;  // each record is walked once: bounded by the file's size
+        std::uint64_t length = 0;
+        if (!zsf::MeasureCurveRecord(m_walk.file, at, unlimited, length)) {
             const auto curves = m_walk.file.U16(at);
             Add(at, Code(code) + ": the curve record" +
                         (curves ? " of " + Num(*curves) + " curves" : std::string()) +
                         " runs past the end of the file");
             return;
         }
-        Offset curveAt = at + zsf::kCurveCountSize;
-        for (std::size_t c = 0; c < glyph->curves.size(); ++c) {
-            const auto& points = glyph->curves[c].points;
-            for (std::size_t p = 0; p < points.size(); ++p) {
-                const Offset pointAt = curveAt + zsf::kCurveHeadSize + zsf::kPointSize * p;
-                const std::string where = Code(code) + ": point " + Num(p) + " of curve " + Num(c);
-                if (!std::isfinite(points[p].x))
-                    Add(pointAt,
-                        where + " has x " + FormatFloat(points[p].x) + ", not a finite number");
-                if (!std::isfinite(points[p].y))
-                    Add(pointAt + 4,
-                        where + " has y " + FormatFloat(points[p].y) + ", not a finite number");
-            }
-            curveAt += zsf::kCurveHeadSize + zsf::kPointSize * points.size();
-        }
-        m_spans.push_back({at, curveAt - at, Kind::Curve, code});
+        zsf::WalkCurveRecord(m_walk.file, at, unlimited, PointCheck{*this, code});
+        m_spans.push_back({at, length, Kind::Curve, code});
     }
 
     void CheckSizeRecord(std::uint16_t code, Offset at, Offset entryAt) {
