@@ -18,7 +18,15 @@ TEST(ReadError, AnIoErrorAtAnyReadOfTheFontIsCannotRead) {
     const std::string path = dir.Path("font.zsf");
     WriteBytes(path, font.bytes);
     const std::string zsf = std::string(ZYR_TEST_BIN_DIR) + "/zsf";
-    const ToolRun plain = RunProgram(kStrace, {"-f", "-o", "/dev/null", zsf, "info", path}, dir);
+    // The leak checker of a sanitizer build cannot run under a tracer.
+    const std::vector<std::string> strace = {"-f", "-o", "/dev/null", "-E",
+                                             "ASAN_OPTIONS=detect_leaks=0"};
+    auto traced = [&](std::vector<std::string> args) {
+        args.insert(args.begin(), strace.begin(), strace.end());
+        args.insert(args.end(), {zsf, "info", path});
+        return RunProgram(kStrace, args, dir);
+    };
+    const ToolRun plain = traced({});
     if (plain.status != 0) GTEST_SKIP() << "strace cannot trace here: " << plain.err;
 
     // The n-th pread64 of the process fails; the first ones load libraries.
@@ -26,8 +34,7 @@ TEST(ReadError, AnIoErrorAtAnyReadOfTheFontIsCannotRead) {
     for (int n = 1; n <= 16; ++n) {
         SCOPED_TRACE("pread64 number " + std::to_string(n));
         const std::string inject = "inject=pread64:error=EIO:when=" + std::to_string(n);
-        const ToolRun run =
-            RunProgram(kStrace, {"-f", "-o", "/dev/null", "-e", inject, zsf, "info", path}, dir);
+        const ToolRun run = traced({"-e", inject});
         if (run.status == 127) continue;  // the dynamic loader's read failed
         if (run.status == 0) {
             EXPECT_EQ(run.out, plain.out) << "a read failed and the output changed";
