@@ -66,19 +66,23 @@ class Walker {
         if (m_walk.sizeTablePos) sizeEntries = Table(*m_walk.sizeTablePos);
         m_spans.push_back({0, zsf::kHeadSize, Kind::Header, 0});
         if (m_walk.curveTablePos)
-            m_spans.push_back({*m_walk.curveTablePos, 4ull * count, Kind::CurveTable, 0});
+            m_spans.push_back(
+                {*m_walk.curveTablePos, zsf::kTableEntrySize * count, Kind::CurveTable, 0});
         if (m_walk.sizeTablePos)
-            m_spans.push_back({*m_walk.sizeTablePos, 4ull * count, Kind::SizeTable, 0});
+            m_spans.push_back(
+                {*m_walk.sizeTablePos, zsf::kTableEntrySize * count, Kind::SizeTable, 0});
 
         m_hasGlyph.assign(count, false);
         for (std::uint32_t code = 0; code < count; ++code) {
             const auto c = static_cast<std::uint16_t>(code);
             if (zsf::IsPresentEntry(curveEntries[code])) {
                 m_hasGlyph[code] = true;
-                CheckCurveRecord(c, curveEntries[code], *m_walk.curveTablePos + 4ull * code);
+                CheckCurveRecord(c, curveEntries[code],
+                                 *m_walk.curveTablePos + zsf::kTableEntrySize * code);
             }
             if (zsf::IsPresentEntry(sizeEntries[code]))
-                CheckSizeRecord(c, sizeEntries[code], *m_walk.sizeTablePos + 4ull * code);
+                CheckSizeRecord(c, sizeEntries[code],
+                                *m_walk.sizeTablePos + zsf::kTableEntrySize * code);
         }
         for (const SizeRecordPlace& place : m_sizeRecords) CheckPairs(place);
         CheckOverlaps();
@@ -90,7 +94,8 @@ class Walker {
     }
 
     std::vector<std::uint32_t> Table(Offset pos) const {
-        return zsf::ReadTable(*m_walk.file.Sub(pos, 4ull * m_walk.charCount), m_walk.charCount);
+        return zsf::ReadTable(*m_walk.file.Sub(pos, zsf::kTableEntrySize * m_walk.charCount),
+                              m_walk.charCount);
     }
 
     bool EntryInsideFile(std::uint16_t code, Offset entry, Offset entryAt, const char* what) {
@@ -120,7 +125,7 @@ class Walker {
                     walker.Add(at,
                                where + " has x " + FormatFloat(point.x) + ", not a finite number");
                 if (!std::isfinite(point.y))
-                    walker.Add(at + 4,
+                    walker.Add(at + sizeof(float),
                                where + " has y " + FormatFloat(point.y) + ", not a finite number");
             }
         };
@@ -142,7 +147,8 @@ class Walker {
         if (!m_checkedSizes.insert(at).second) return;
         const auto data = zsf::ReadSizeRecord(m_walk.file, at);
         if (!data) {
-            Add(at, Code(code) + ": the size record (34 bytes) runs past the end of the file");
+            Add(at, Code(code) + ": the size record (" + Num(zsf::kSizeRecordSize) +
+                        " bytes) runs past the end of the file");
             return;
         }
         const struct {
