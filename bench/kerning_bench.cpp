@@ -4,6 +4,7 @@
 //    fsync), A and B alternating (paired_ratio.h);
 //  - the resident memory the save adds at its peak at most 2 of the file's size.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <cstdio>
 #include <fstream>
@@ -77,6 +78,9 @@ bool ResetPeakResident() {
 // The resident memory one save adds at its peak, in KiB; -1 when the system
 // cannot tell.
 long PeakResidentOfOneSave(SaveOnePair& save) {
+    // Memory freed earlier (making the font, an earlier save) would otherwise
+    // stay resident in the heap and be reused unseen.
+    malloc_trim(0);
     if (!ResetPeakResident()) return -1;
     const long before = StatusKiB("VmRSS");
     if (!save.Run()) return -1;
