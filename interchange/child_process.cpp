@@ -14,6 +14,8 @@
 #include <exception>
 #include <new>
 
+#include "interchange/printable_text.h"
+
 #if defined(__SANITIZE_ADDRESS__)
 #define ZYR_CHILD_UNDER_SANITIZER 1
 #elif defined(__has_feature)
@@ -136,21 +138,6 @@ bool Collect(int fd, const ChildLimits& limits, std::string& answer, std::string
     }
 }
 
-// The child's reason as one short printable line: it may quote the file.
-std::string Printable(const std::string& text) {
-    constexpr std::size_t kLongest = 300;
-    std::string out;
-    for (const char c : text) {
-        if (out.size() >= kLongest) {
-            out += "...";
-            break;
-        }
-        const auto u = static_cast<unsigned char>(c);
-        out += u < 0x20 || u == 0x7f ? '?' : c;
-    }
-    return out;
-}
-
 std::string WhyItEnded(int status, const ChildLimits& limits) {
     if (WIFSIGNALED(status)) {
         const int sig = WTERMSIG(status);
@@ -203,7 +190,7 @@ ChildOutcome RunInChild(const std::function<std::string()>& work, const ChildLim
             outcome.ok = true;
             outcome.bytes = std::move(answer);
         } else {
-            outcome.failure = answer.empty() ? "it failed" : Printable(answer);
+            outcome.failure = answer.empty() ? "it failed" : PrintableLine(answer);
         }
     } else {
         outcome.failure = WhyItEnded(status, limits);

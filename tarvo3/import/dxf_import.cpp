@@ -11,6 +11,7 @@
 
 #include "interchange/bspline.h"
 #include "interchange/flatten.h"
+#include "interchange/printable_text.h"
 #include "tarvo3/import/dxf_screen.h"
 
 namespace {
@@ -300,7 +301,8 @@ ImportResult ImportDxf(const std::string& bytes, const std::string& name,
         if (!dxf.in(in, &collector))
             return ImportResult::Failure(name + ": dxflib could not read it");
     } catch (const std::exception& e) {
-        return ImportResult::Failure(name + ": dxflib could not read it (" + e.what() + ")");
+        return ImportResult::Failure(name + ": dxflib could not read it (" +
+                                     interchange::PrintableLine(e.what()) + ")");
     }
     if (collector.BudgetSpent())
         return ImportResult::Failure(name + ": the drawing needs more than " +

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <optional>
 
+#include "interchange/printable_text.h"
+
 namespace {
 
 constexpr double kLargestNumber = 1e15;
@@ -101,7 +103,8 @@ std::optional<std::string> Fault(std::string_view kind, const Group& g) {
 }
 
 std::string Refusal(std::string_view kind, int line, const std::string& why) {
-    return std::string(kind) + " at line " + std::to_string(line) + ": " + why;
+    return interchange::PrintableLine(kind, 40) + " at line " + std::to_string(line) + ": " +
+           interchange::PrintableLine(why, 120);
 }
 
 void Append(std::string& out, const Group& g) {
