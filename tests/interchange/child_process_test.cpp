@@ -72,7 +72,7 @@ TEST(ChildProcess, EachWayOfStoppingGivesItsReason) {
          "its result is larger than its limit of 1 MB"},
         {"exits", []() -> std::string { _exit(4); }, "it ended with exit status 4"},
         {"binary reason", []() -> std::string { throw std::runtime_error("a\x1b[2J\nb"); },
-         "it failed: a?[2J?b"},
+         "it failed: a\\x1B[2J\\x0Ab"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
