@@ -1,15 +1,23 @@
 #include "fontfile/font_file_io.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <vector>
 
+#include "framework/file_lock.h"
+
 std::optional<FontHead> ReadFontFileHead(const std::string& path) {
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = OpenForReading(path);
     if (fd < 0) return std::nullopt;
+    struct stat st {};
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        close(fd);
+        return std::nullopt;
+    }
     std::array<std::uint8_t, kFontHeadSize> bytes{};
     std::size_t done = 0;
     while (done < bytes.size()) {
@@ -30,6 +38,9 @@ FileResult WriteNewFontFile(const std::string& path, const FontHead& head) {
 }
 
 FileResult RewriteFontHead(const std::string& path, const FontHead& head) {
+    FileResult locked;
+    const FileLock lock = LockFileForRewrite(path, locked);
+    if (!locked) return locked;
     std::vector<std::uint8_t> content;
     if (FileResult read = ReadFileContent(path, content); !read) return read;
     if (RecogniseFontFile(content) == FontFileKind::NotFontFile)

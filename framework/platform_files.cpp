@@ -44,7 +44,10 @@ std::string Utf8(const char16_t* path) {
 HANDLE FindFirstFileW(const char16_t* path, WIN32_FIND_DATAW* data) {
     const std::string p = Utf8(path);
     struct stat st {};
-    if (p.empty() || stat(p.c_str(), &st) != 0) return INVALID_HANDLE_VALUE;
+    // The entry itself is found, as a folder listing shows it: a symbolic link
+    // that loops or dangles is there, though it cannot be opened.
+    if (p.empty() || (stat(p.c_str(), &st) != 0 && lstat(p.c_str(), &st) != 0))
+        return INVALID_HANDLE_VALUE;
     if (data) {
         *data = WIN32_FIND_DATAW{};
         data->dwFileAttributes =

@@ -1,10 +1,12 @@
 #include "kerning/kerning_file.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <memory>
 #include <new>
 
 #include "framework/cfile.h"
+#include "framework/file_lock.h"
 #include "kerning/kerning_rebuild.h"
 
 namespace {
@@ -55,10 +57,30 @@ KerningSaveOutcome OutcomeOf(KerningRebuildStatus status) {
 KerningSaveResult SaveKerningToFile(const CString& path, std::uint16_t first, std::uint16_t second,
                                     float kerning) {
     KerningSaveResult result;
+    // Locked from the read to the replace, so that another process's save in
+    // between is neither lost nor loses this one.
+    const FileLock lock = LockFileForRewrite(path.ToUtf8(), result.write);
+    if (!result.write) {
+        result.outcome = KerningSaveOutcome::WriteFailed;
+        return result;
+    }
     // Held open until the new file is in place, so that nobody who honours the
     // share mode reads it half-way.
     CFile file;
-    if (!file.Open(path, kOpenMode)) return result;
+    if (!file.Open(path, kOpenMode)) {
+        // A file the user may not write is said so; one that is missing or
+        // held by someone who denies sharing it is left without a word.
+        const int why = file.GetLastError();
+        if (why == EACCES || why == EPERM || why == EROFS) {
+            result.outcome = KerningSaveOutcome::WriteFailed;
+            result.write = FileResult{FileResult::Step::NotWritable, why};
+        } else if (why == EINVAL || why == ELOOP || why == EISDIR) {
+            result.outcome = KerningSaveOutcome::WriteFailed;
+            result.write = FileResult{
+                why == ELOOP ? FileResult::Step::ResolvePath : FileResult::Step::Inspect, why};
+        }
+        return result;
+    }
 
     const ULONGLONG length = file.GetLength();
     if (length == 0) {

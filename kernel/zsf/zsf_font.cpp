@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 
+#include "framework/file_lock.h"
 #include "framework/safe_file.h"
 #include "kernel/entity.h"
 #include "kernel/zsf/zsf_char_code.h"
@@ -144,6 +145,11 @@ BOOL CZsfFont::SetEntToCharCurve(std::uint16_t code, void* ent, float left, floa
     // Built from the file as it is now, so that nothing written since the
     // read is lost.
     const std::string path = m_pData->path;
+    // Held from the read to the replace, so that another process's save in
+    // between is neither lost nor loses this one.
+    FileResult locked;
+    const FileLock lock = LockFileForRewrite(path, locked);
+    if (!locked) return fail(locked.Describe());
     FileContent old;
     if (const FileResult read = ReadFileContent(path, old); !read) return fail(read.Describe());
     zsf::StoredFile content;
