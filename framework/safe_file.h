@@ -96,3 +96,6 @@ bool IsSafeFileTempName(std::string_view fileName);
 enum class SafeFileCall { Write, Sync, Rename, Unlink };
 using SafeFileHook = void (*)(SafeFileCall call, int callNumber);
 void SetSafeFileHookForTests(SafeFileHook hook);  // null removes it
+// Test-only fault: the nth call of that kind (counted from now) fails with
+// error instead of being made, as a disk error would fail it. nth 0 removes it.
+void SetSafeFileFailureForTests(SafeFileCall call, int nth, int error);

@@ -15,8 +15,20 @@ namespace {
 SafeFileHook g_hook = nullptr;
 int g_hookCalls = 0;
 
-void BeforeCall(SafeFileCall call) {
+struct InjectedFailure {
+    SafeFileCall call = SafeFileCall::Write;
+    int nth = 0;  // 0: none
+    int error = 0;
+    int seen = 0;
+} g_failure;
+
+// Runs the hook; true when a test asked this call to fail (errno is set).
+bool BeforeCall(SafeFileCall call) {
     if (g_hook) g_hook(call, ++g_hookCalls);
+    if (g_failure.nth == 0 || call != g_failure.call || ++g_failure.seen != g_failure.nth)
+        return false;
+    errno = g_failure.error;
+    return true;
 }
 
 }  // namespace
@@ -24,6 +36,10 @@ void BeforeCall(SafeFileCall call) {
 void SetSafeFileHookForTests(SafeFileHook hook) {
     g_hook = hook;
     g_hookCalls = 0;
+}
+
+void SetSafeFileFailureForTests(SafeFileCall call, int nth, int error) {
+    g_failure = InjectedFailure{call, nth, error, 0};
 }
 
 namespace safe_file {
@@ -37,8 +53,8 @@ bool WriteAll(int fd, std::span<const std::span<const std::uint8_t>> pieces, int
     std::size_t first = 0;
     while (first < pending.size()) {
         const int batch = static_cast<int>(std::min<std::size_t>(pending.size() - first, IOV_MAX));
-        BeforeCall(SafeFileCall::Write);
-        ssize_t n = writev(fd, pending.data() + first, batch);
+        ssize_t n =
+            BeforeCall(SafeFileCall::Write) ? -1 : writev(fd, pending.data() + first, batch);
         if (n < 0) {
             if (errno == EINTR) continue;
             error = errno;
@@ -61,8 +77,7 @@ bool WriteAll(int fd, std::span<const std::span<const std::uint8_t>> pieces, int
 }
 
 int Sync(int fd) {
-    BeforeCall(SafeFileCall::Sync);
-    return fsync(fd);
+    return BeforeCall(SafeFileCall::Sync) ? -1 : fsync(fd);
 }
 
 FileResult SyncFolder(const std::string& folder) {
@@ -76,13 +91,11 @@ FileResult SyncFolder(const std::string& folder) {
 }
 
 int Rename(const std::string& from, const std::string& to) {
-    BeforeCall(SafeFileCall::Rename);
-    return rename(from.c_str(), to.c_str());
+    return BeforeCall(SafeFileCall::Rename) ? -1 : rename(from.c_str(), to.c_str());
 }
 
 int Unlink(const std::string& path) {
-    BeforeCall(SafeFileCall::Unlink);
-    return unlink(path.c_str());
+    return BeforeCall(SafeFileCall::Unlink) ? -1 : unlink(path.c_str());
 }
 
 }  // namespace safe_file

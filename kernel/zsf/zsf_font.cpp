@@ -163,8 +163,10 @@ BOOL CZsfFont::SetEntToCharCurve(std::uint16_t code, void* ent, float left, floa
     // The new content is in place; a failed folder flush leaves it at risk only
     // from a power loss, and is reported. The reader holds the new file from now on.
     const bool reloaded = Load(path, content.front, content.size);
-    if (!written) return fail(written.Describe());
-    if (!reloaded) m_pData->lastError.clear();  // stored; only the new read failed
+    // Stored either way: a failed folder flush is kept as the last error, for
+    // the caller to tell the user the glyph may not have reached the disk.
+    if (!reloaded || written) m_pData->lastError.clear();
+    if (!written) m_pData->lastError = written.Describe();
     return TRUE;
 }
 
