@@ -1,18 +1,24 @@
 #pragma once
-// A ratio of two timings measured in one run: A and B alternate, pair after
-// pair, and the median of the pairwise ratios A / B is reported, so that a
-// machine that slows down for a while moves both sides of a pair alike.
+// A goal of the form "A takes at most g times as long as B", measured in one
+// run: A and B are timed alternately (A B, then B A, ...), each turn repeating
+// its work often enough to take a measurable time, and the goal is judged on
+// the median of the per-pair ratios, so that a slow moment of the machine
+// spoils one pair, not the figure.
 #include <functional>
-#include <string>
+#include <vector>
 
 struct PairedRatio {
-    double median = 0;                  // of A / B
-    double secondsA = 0, secondsB = 0;  // medians of each side
-    int pairs = 0;
+    double median = 0;           // of the pairs' ratios A / B
+    std::vector<double> ratios;  // one a pair, in the order measured
+    double aSeconds = 0;         // median time of one A
+    double bSeconds = 0;         // median time of one B
 };
 
-PairedRatio MeasurePairs(const std::function<void()>& a, const std::function<void()>& b,
-                         int pairs = 11);
+inline constexpr int kGoalPairs = 11;
 
-// "open font window / zsf info: 1.82 (goal <= 3), 11 pairs, A 12.1 ms, B 6.6 ms"
-void PrintRatio(const std::string& what, const PairedRatio& ratio, double goal);
+// Each turn repeats its side until it has taken at least minSeconds.
+PairedRatio MeasurePairs(const std::function<void()>& a, const std::function<void()>& b,
+                         int pairs = kGoalPairs, double minSeconds = 0.05);
+
+// "what: 0.012x (A 5.1 us, B 420 us; 11 pairs, from 0.010x to 0.015x) goal <= 0.02x ok"
+void PrintGoal(const char* what, const PairedRatio& ratio, double goal);

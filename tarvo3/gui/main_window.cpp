@@ -14,6 +14,7 @@
 #include "tarvo3/fontview/font_window.h"
 #include "tarvo3/gui/drawing_view.h"
 #include "tarvo3/import/drawing_import.h"
+#include "tarvo3/import/drawing_importers.h"
 #include "tarvo3/plugin_set.h"
 #include "tarvo3/text/text_dialog.h"
 #include "tarvo3/texts/host_texts.h"
@@ -90,10 +91,11 @@ void MainWindow::RunPluginItem(const Plugin& plugin, int item) {
 }
 
 void MainWindow::AskForDrawing() {
-    const QString path =
-        QFileDialog::getOpenFileName(this, HostText("Open drawing"), QString(),
-                                     HostText("Drawings (*.svg *.dxf *.jhf);;All files (*)"),
-                                     nullptr, QFileDialog::DontUseNativeDialog);
+    const QString path = QFileDialog::getOpenFileName(
+        this, HostText("Open drawing"), QString(),
+        HostText("Drawings (%1);;All files (*)")
+            .arg(QString::fromStdString(DrawingFilePatterns())),
+        nullptr, QFileDialog::DontUseNativeDialog);
     if (!path.isEmpty()) OpenDrawing(path);
 }
 
