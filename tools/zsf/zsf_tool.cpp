@@ -17,6 +17,12 @@ constexpr std::array kCommands = {
     ToolCommand{"render", "FONT TEXT -o OUT.svg|OUT.png [--size H] [--no-kerning]",
                 "set TEXT with the font as an SVG of strokes or a PNG", RunRender},
     ToolCommand{"export", "FONT DIR", "one SVG per stored glyph, named by its code", RunExport},
+    ToolCommand{"coverage", "FONT --set ascii|latin1|gb2312-1|gb2312-2|gb2312|gbk [--missing]",
+                "how many characters of a set the font has, by row", RunCoverage},
+    ToolCommand{"travel", "FONT [--char C | --code N] [--json]",
+                "drawn length, pen-up travel and pen lifts of each glyph", RunTravel},
+    ToolCommand{"optimize", "FONT -o OUT [--keep-order] [--chars TEXT]",
+                "a copy of the font whose strokes burn with less\npen-up travel", RunOptimize},
     ToolCommand{"import-hershey", "JHF FONT", "build a new font from a Hershey font",
                 RunImportHershey},
 };
