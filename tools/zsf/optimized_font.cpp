@@ -1,12 +1,12 @@
 #include "tools/zsf/optimized_font.h"
 
 #include <algorithm>
+#include <cmath>
 #include <unordered_map>
 
 #include "fontfile/font_head.h"
-#include "kernel/zsf/zsf_font_image.h"
-#include "kernel/zsf/zsf_layout.h"
-#include "kernel/zsf/zsf_records.h"
+#include "format/zsf_font_image.h"
+#include "format/zsf_records.h"
 
 namespace {
 
@@ -22,12 +22,12 @@ std::vector<SharedRecord> CurveRecordsOf(const zsf::FontImage& image,
     std::vector<SharedRecord> records;
     std::unordered_map<std::uint32_t, std::size_t> byOffset;
     std::vector<bool> excluded;
-    for (std::uint32_t c = 0; c < image.curveEntries.size(); ++c) {
-        if (image.curveLengths[c] == 0) continue;
-        const std::uint32_t offset = image.curveEntries[c];
+    for (std::uint32_t c = 0; c < image.CharCount(); ++c) {
+        if (!image.HasGlyph(c)) continue;
+        const std::uint32_t offset = image.CurveEntry(c);
         const auto [it, isNew] = byOffset.try_emplace(offset, records.size());
         if (isNew) {
-            records.push_back({offset, image.curveLengths[c], {}});
+            records.push_back({offset, image.CurveLength(c), {}});
             excluded.push_back(false);
         }
         const auto code = static_cast<std::uint16_t>(c);
@@ -49,17 +49,17 @@ std::optional<OptimizedFont> OptimizeFont(std::span<const std::uint8_t> file,
                                           const std::optional<std::set<std::uint16_t>>& onlyCodes,
                                           std::string& error) {
     zsf::FontImage image;
-    switch (zsf::LoadFontImage(file, image)) {
-        case zsf::ImageProblem::None:
+    const zsf::Outcome valid = zsf::ValidateFont(file, image);
+    switch (zsf::KindOf(valid.code)) {
+        case zsf::OutcomeKind::Ok:
             break;
-        case zsf::ImageProblem::BadHead:
-            error = "not a font file, or its header or tables are damaged (see zsf check)";
-            return std::nullopt;
-        case zsf::ImageProblem::Version1:
+        case zsf::OutcomeKind::Version:
             error = "a version 1.0 file; open it in the editor once, which upgrades it to 2.0";
             return std::nullopt;
-        case zsf::ImageProblem::RecordIncomplete:
-        case zsf::ImageProblem::RecordsOverlap:
+        case zsf::OutcomeKind::NotAFont:
+            error = "not a font file";
+            return std::nullopt;
+        default:
             error = "the font is damaged (see zsf check); a damaged font is not rewritten";
             return std::nullopt;
     }
@@ -67,11 +67,12 @@ std::optional<OptimizedFont> OptimizeFont(std::span<const std::uint8_t> file,
         FontHeadFromBytes(std::span<const std::uint8_t, kFontHeadSize>(file.data(), kFontHeadSize));
     auto endsOf = [&](std::uint16_t code, const zsf::Glyph& glyph) {
         float left = head.fDefLeftSide, right = head.fDefRightSide;
-        if (image.sizeLengths[code] > 0)
-            if (const auto size = zsf::ReadSizeRecord(image.file, image.sizeEntries[code])) {
-                left = size->left;
-                right = size->right;
-            }
+        // A bearing that is no number reads as no size record, as the reader does.
+        const auto size = image.SizeOf(code);
+        if (size && std::isfinite(size->left) && std::isfinite(size->right)) {
+            left = size->left;
+            right = size->right;
+        }
         return GlyphEndsOf(glyph, left, right);
     };
 
@@ -79,7 +80,7 @@ std::optional<OptimizedFont> OptimizeFont(std::span<const std::uint8_t> file,
     result.bytes.assign(file.begin(), file.end());
     std::vector<std::uint8_t> record;
     for (const SharedRecord& shared : CurveRecordsOf(image, onlyCodes)) {
-        const auto glyph = zsf::ReadCurveRecord(image.file, shared.offset);
+        const auto glyph = zsf::ReadCurveRecord(image.File(), shared.offset);
         if (!glyph) {
             result.unreadable += shared.codes.size();
             continue;
