@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -69,11 +68,9 @@ class Walker {
         if (m_walk.sizeTablePos)
             m_spans.push_back({*m_walk.sizeTablePos, 4ull * count, Kind::SizeTable, 0});
 
-        m_hasGlyph.assign(count, false);
         for (std::uint32_t code = 0; code < count; ++code) {
             const auto c = static_cast<std::uint16_t>(code);
             if (zsf::IsPresentEntry(curveEntries[code])) {
-                m_hasGlyph[code] = true;
                 CheckCurveRecord(c, curveEntries[code], *m_walk.curveTablePos + 4ull * code);
             }
             if (zsf::IsPresentEntry(sizeEntries[code]))
@@ -113,21 +110,11 @@ class Walker {
                         " runs past the end of the file");
             return;
         }
+        // Coordinates that are no number leave the structure sound; the
+        // warnings name them.
         Offset curveAt = at + zsf::kCurveCountSize;
-        for (std::size_t c = 0; c < glyph->curves.size(); ++c) {
-            const auto& points = glyph->curves[c].points;
-            for (std::size_t p = 0; p < points.size(); ++p) {
-                const Offset pointAt = curveAt + zsf::kCurveHeadSize + zsf::kPointSize * p;
-                const std::string where = Code(code) + ": point " + Num(p) + " of curve " + Num(c);
-                if (!std::isfinite(points[p].x))
-                    Add(pointAt,
-                        where + " has x " + FormatFloat(points[p].x) + ", not a finite number");
-                if (!std::isfinite(points[p].y))
-                    Add(pointAt + 4,
-                        where + " has y " + FormatFloat(points[p].y) + ", not a finite number");
-            }
-            curveAt += zsf::kCurveHeadSize + zsf::kPointSize * points.size();
-        }
+        for (const zsf::Curve& curve : glyph->curves)
+            curveAt += zsf::kCurveHeadSize + zsf::kPointSize * curve.points.size();
         m_spans.push_back({at, curveAt - at, Kind::Curve, code});
     }
 
@@ -172,20 +159,12 @@ class Walker {
     }
 
     void CheckPairs(const SizeRecordPlace& place) {
-        std::map<std::uint16_t, std::uint32_t> firstIndex;
         for (std::uint32_t i = 0; i < place.pairs; ++i) {
             const auto pair = zsf::ReadKernPair(m_walk.file, place.offset, i);
             if (!pair) break;  // cannot happen: the pairs were measured inside the file
             const Offset pairAt = place.offset + zsf::kSizeRecordSize + zsf::kKernPairSize * i;
             const std::string where = Code(place.code) + ": kerning pair " + Num(i);
-            const std::uint16_t prev = pair->prevChar;
-            // Without a sound curve table no code is known to have a glyph.
-            if (m_walk.curveTablePos && (prev >= m_hasGlyph.size() || !m_hasGlyph[prev]))
-                Add(pairAt, where + " names " + Code(prev) + ", which has no glyph in the font");
-            const auto [first, isNew] = firstIndex.emplace(prev, i);
-            if (!isNew)
-                Add(pairAt, where + " names " + Code(prev) + " again (first in pair " +
-                                Num(first->second) + ")");
+            // Pairs naming a code without a glyph, or one code twice, are warnings.
             if (!std::isfinite(pair->kerning))
                 Add(pairAt + 2,
                     where + " has kerning " + FormatFloat(pair->kerning) + ", not a finite number");
@@ -218,7 +197,6 @@ class Walker {
     const RecordWalk& m_walk;
     CheckResult& m_result;
     std::vector<Span> m_spans;
-    std::vector<bool> m_hasGlyph;
     std::vector<SizeRecordPlace> m_sizeRecords;
     std::unordered_set<Offset> m_checkedCurves, m_checkedSizes;
 };

@@ -11,7 +11,10 @@ namespace {
 
 constexpr std::array kCommands = {
     ToolCommand{"info", "FONT", "name, version, cell sizes, bearings and counts", RunInfo},
-    ToolCommand{"check", "FONT", "validate the whole file; each problem and its offset", RunCheck},
+    ToolCommand{"check", "FONT [--json] [--strict]",
+                "validate the whole file; each problem and its offset,\nthen warnings about "
+                "strokes and kerning",
+                RunCheck},
     ToolCommand{"dump", "FONT [--code N | --char C] [--json]",
                 "the header, and each character's curves, bearings\nand kerning pairs", RunDump},
     ToolCommand{"render", "FONT TEXT -o OUT.svg|OUT.png [--size H] [--no-kerning]",
