@@ -98,7 +98,7 @@ std::vector<Case> Cases() {
            "code 84 'T': its curve record offset 4294967280 lies past the end"}}},
         {"curve count running past the end",
          [](BuiltFont& x) { PutU16(x.bytes, x.curveAt.at(kV), 0xFFFF); },
-         {{f.curveAt.at(kV), "code 66 'B': the curve record of 65535 curves runs past the end"}}},
+         {{f.curveAt.at(kV), "code 86 'V': the curve record of 65535 curves runs past the end"}}},
         {"infinite left bearing",
          [](BuiltFont& x) { PutF32(x.bytes, x.sizeAt.at(kV) + 16, kInf); },
          {{f.sizeAt.at(kV) + 16, "code 86 'V': fLeftSide is inf, not a finite number"}}},
