@@ -9,9 +9,13 @@ namespace {
 
 // Up to this many strokes the plan is exact: 2^n subsets, 2n ends each.
 constexpr std::size_t kExactStrokes = 9;
-// Longer glyphs are planned in runs of this many strokes.
-constexpr std::size_t kRunStrokes = 128;
-// Improvement passes over one run at most (each pass is quadratic in the run).
+// Longer glyphs are planned in runs of this many strokes (nearest-neighbour
+// is quadratic in the run).
+constexpr std::size_t kRunStrokes = 2048;
+// An improving move looks this many strokes ahead and back at most, so that a
+// pass is linear in the run.
+constexpr std::size_t kMoveWindow = 128;
+// Improvement passes over one run at most.
 constexpr int kMaxPasses = 25;
 // A move is taken only when it saves more than this, so that the search ends.
 constexpr double kMinSaving = 1e-9;
@@ -136,7 +140,7 @@ bool TwoOptPass(const Run& run, StrokePlan& plan) {
     const std::size_t n = plan.size();
     for (std::size_t k = 0; k < n; ++k) {
         const PenPoint before = k == 0 ? run.start : run.ExitOf(plan[k - 1]);
-        for (std::size_t l = k; l < n; ++l) {
+        for (std::size_t l = k; l < n && l - k < kMoveWindow; ++l) {
             const PenPoint entryK = run.EntryOf(plan[k]), exitL = run.ExitOf(plan[l]);
             const bool last = l + 1 == n;
             const double oldCost =
@@ -158,49 +162,53 @@ bool TwoOptPass(const Run& run, StrokePlan& plan) {
 // wherever that shortens it.
 bool OrOptPass(const Run& run, StrokePlan& plan) {
     bool improved = false;
+    const std::size_t n = plan.size();
     for (std::size_t length = 1; length <= 3; ++length) {
-        for (std::size_t k = 0; k + length <= plan.size(); ++k) {
-            const std::size_t n = plan.size();
+        for (std::size_t k = 0; k + length <= n; ++k) {
+            const std::size_t after = k + length;  // the first stroke behind the run
             const PenPoint before = k == 0 ? run.start : run.ExitOf(plan[k - 1]);
             const PenPoint segEntry = run.EntryOf(plan[k]);
-            const PenPoint segExit = run.ExitOf(plan[k + length - 1]);
-            const bool atEnd = k + length == n;
+            const PenPoint segExit = run.ExitOf(plan[after - 1]);
+            const bool atEnd = after == n;
             const double removed =
                 Distance(before, segEntry) +
-                (atEnd ? run.ToEnd(segExit) : Distance(segExit, run.EntryOf(plan[k + length]))) -
-                (atEnd ? run.ToEnd(before) : Distance(before, run.EntryOf(plan[k + length])));
-            StrokePlan rest;
-            rest.reserve(n - length);
-            rest.insert(rest.end(), plan.begin(), plan.begin() + k);
-            rest.insert(rest.end(), plan.begin() + k + length, plan.end());
+                (atEnd ? run.ToEnd(segExit) : Distance(segExit, run.EntryOf(plan[after]))) -
+                (atEnd ? run.ToEnd(before) : Distance(before, run.EntryOf(plan[after])));
+            // Gap g lies between plan[g - 1] (or the start) and plan[g] (or the
+            // end); the gaps from k to after are where the run already is.
             double bestSaving = kMinSaving;
-            std::size_t bestAt = 0;
+            std::size_t bestGap = 0;
             bool bestReversed = false, found = false;
-            // Insert between rest[at - 1] (or the start) and rest[at] (or the end).
-            for (std::size_t at = 0; at <= rest.size(); ++at) {
-                if (at == k) continue;  // where it was
-                const PenPoint a = at == 0 ? run.start : run.ExitOf(rest[at - 1]);
-                const bool toEnd = at == rest.size();
+            const std::size_t first = k > kMoveWindow ? k - kMoveWindow : 0;
+            const std::size_t last = std::min(n, after + kMoveWindow);
+            for (std::size_t g = first; g <= last; ++g) {
+                if (g >= k && g <= after) continue;
+                const PenPoint a = g == 0 ? run.start : run.ExitOf(plan[g - 1]);
+                const bool toEnd = g == n;
                 for (const bool reversed : {false, true}) {
                     const PenPoint in = reversed ? segExit : segEntry;
                     const PenPoint out = reversed ? segEntry : segExit;
                     const double added =
                         Distance(a, in) +
-                        (toEnd ? run.ToEnd(out) : Distance(out, run.EntryOf(rest[at]))) -
-                        (toEnd ? run.ToEnd(a) : Distance(a, run.EntryOf(rest[at])));
+                        (toEnd ? run.ToEnd(out) : Distance(out, run.EntryOf(plan[g]))) -
+                        (toEnd ? run.ToEnd(a) : Distance(a, run.EntryOf(plan[g])));
                     if (removed - added > bestSaving) {
                         bestSaving = removed - added;
-                        bestAt = at;
+                        bestGap = g;
                         bestReversed = reversed;
                         found = true;
                     }
                 }
             }
             if (!found) continue;
-            StrokePlan moved(plan.begin() + k, plan.begin() + k + length);
-            if (bestReversed) Flip(moved, 0, moved.size());
-            rest.insert(rest.begin() + bestAt, moved.begin(), moved.end());
-            plan = std::move(rest);
+            std::size_t placedAt = bestGap;
+            if (bestGap < k) {
+                std::rotate(plan.begin() + bestGap, plan.begin() + k, plan.begin() + after);
+            } else {
+                std::rotate(plan.begin() + k, plan.begin() + after, plan.begin() + bestGap);
+                placedAt = bestGap - length;
+            }
+            if (bestReversed) Flip(plan, placedAt, placedAt + length);
             improved = true;
         }
     }
@@ -218,6 +226,7 @@ StrokePlan Improved(const Run& run, StrokePlan plan) {
 
 StrokePlan PlanRun(const Run& run) {
     if (run.strokes.size() <= kExactStrokes) return ExactPlan(run);
+    // Both starts are improved; the better result is kept.
     StrokePlan greedy = Improved(run, NearestNeighbourPlan(run));
     StrokePlan stored = Improved(run, StoredPlan(run.strokes.size()));
     return RunTravel(run, stored) < RunTravel(run, greedy) ? stored : greedy;
