@@ -20,6 +20,7 @@ double OutY(const Canvas& c, double y) {
     return c.margin + (c.box.maxY - y) * c.scale;
 }
 
+constexpr std::ptrdiff_t kNumbersLookedBack = 32;
 constexpr const char* kMoveColour = "#d02020";
 constexpr const char* kMarkColour = "#1f5fd0";
 
@@ -46,6 +47,28 @@ QPointF NumberAt(const Canvas& c, const StrokeMark& mark) {
     if (mark.dx == 0 && mark.dy == 0) return at + QPointF(-away, -away);
     return at - QPointF(mark.dx, -mark.dy) * away;
 }
+// Each mark's number position; a number that would cover one of the last few
+// (those of its own glyph and its neighbours) moves aside, so that strokes
+// starting at one point stay readable. Looking back only a few keeps a long
+// text linear.
+std::vector<QPointF> NumberPositions(const Canvas& c, const TravelOverlay& overlay) {
+    std::vector<QPointF> placed;
+    const double room = NumberSize(c) * 1.1;
+    for (const StrokeMark& mark : overlay.marks) {
+        QPointF at = NumberAt(c, mark);
+        for (int tries = 0; tries < 8; ++tries) {
+            const auto from = placed.size() > kNumbersLookedBack ? placed.end() - kNumbersLookedBack
+                                                                 : placed.begin();
+            const bool covers = std::any_of(from, placed.end(), [&](const QPointF& p) {
+                return std::abs(p.x() - at.x()) < room && std::abs(p.y() - at.y()) < room;
+            });
+            if (!covers) break;
+            at += QPointF(room, 0);
+        }
+        placed.push_back(at);
+    }
+    return placed;
+}
 double MoveWidth(const Canvas& c) {
     return std::max(0.5, c.strokeWidth / 3);
 }
@@ -71,12 +94,14 @@ std::string SvgOverlay(const Canvas& c, const TravelOverlay& overlay) {
     svg += "</g>\n<g fill=\"" + std::string(kMarkColour) + "\" stroke=\"" + kMarkColour +
            "\" stroke-width=\"" + FormatCoordinate(MoveWidth(c) * 1.5) +
            "\" stroke-linecap=\"round\" stroke-linejoin=\"round\">\n";
-    for (const StrokeMark& mark : overlay.marks) {
+    const std::vector<QPointF> numbers = NumberPositions(c, overlay);
+    for (std::size_t i = 0; i < overlay.marks.size(); ++i) {
+        const StrokeMark& mark = overlay.marks[i];
         if (mark.dx != 0 || mark.dy != 0) {
             const Arrow a = ArrowOf(c, mark);
             svg += "<path d=\"" + SvgPoints({a.tip, a.left, a.right}) + " Z\"/>\n";
         }
-        for (const auto& stroke : NumberStrokes(mark.number, NumberAt(c, mark), NumberSize(c)))
+        for (const auto& stroke : NumberStrokes(mark.number, numbers[i], NumberSize(c)))
             svg += "<path fill=\"none\" d=\"" + SvgPoints(stroke) + "\"/>\n";
     }
     return svg + "</g>\n";
@@ -94,12 +119,14 @@ void PaintOverlay(QPainter& painter, const Canvas& c, const TravelOverlay& overl
                      Qt::RoundJoin);
     painter.setPen(marks);
     painter.setBrush(QColor(kMarkColour));
-    for (const StrokeMark& mark : overlay.marks) {
+    const std::vector<QPointF> numbers = NumberPositions(c, overlay);
+    for (std::size_t i = 0; i < overlay.marks.size(); ++i) {
+        const StrokeMark& mark = overlay.marks[i];
         if (mark.dx != 0 || mark.dy != 0) {
             const Arrow a = ArrowOf(c, mark);
             painter.drawPolygon(QPolygonF({a.tip, a.left, a.right}));
         }
-        for (const auto& stroke : NumberStrokes(mark.number, NumberAt(c, mark), NumberSize(c)))
+        for (const auto& stroke : NumberStrokes(mark.number, numbers[i], NumberSize(c)))
             painter.drawPolyline(QPolygonF(QList<QPointF>(stroke.begin(), stroke.end())));
     }
 }

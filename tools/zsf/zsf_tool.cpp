@@ -38,8 +38,9 @@ constexpr std::string_view kHelpHead =
 
 constexpr std::string_view kHelpTail =
     "\n"
-    "\"zsf COMMAND --help\" describes a command. Only import-hershey writes a font\n"
-    "file, and only a new one. Every error is one line on the standard error.\n"
+    "\"zsf COMMAND --help\" describes a command. Only import-hershey and optimize\n"
+    "write font files, and never over FONT. Every error is one line on the standard\n"
+    "error.\n"
     "\n"
     "Exit status: 0 success; 1 the files were read, but what they hold does not\n"
     "allow the command (not a font file, a damaged one, a missing character);\n"
