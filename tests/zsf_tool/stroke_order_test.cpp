@@ -202,6 +202,17 @@ TEST(StrokeTour, ManyStrokesBeatNearestNeighbourAndTheStoredOrder) {
     }
 }
 
+TEST(StrokeTour, AGlyphOfThousandsOfStrokesIsPlannedInRuns) {
+    // More strokes than one run takes: planned run by run, still every stroke
+    // once and far shorter than the stored order.
+    std::mt19937 random(62);
+    const auto strokes = RandomStrokes(random, 2100);
+    const StrokePlan plan = PlanStrokes(strokes, {0, 0}, {100, 0});
+    ASSERT_TRUE(VisitsEachOnce(plan, strokes.size()));
+    EXPECT_LT(PlanTravel(strokes, plan, {0, 0}, {100, 0}),
+              PlanTravel(strokes, StoredPlan(strokes.size()), {0, 0}, {100, 0}) / 2);
+}
+
 TEST(StrokeTour, DirectionsAloneAreExact) {
     std::mt19937 random(7);
     const auto strokes = RandomStrokes(random, 8);

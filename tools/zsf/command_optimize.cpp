@@ -23,7 +23,7 @@ constexpr std::string_view kHelp =
     "Writes OUT, a copy of the font in which each glyph's strokes are reordered and\n"
     "turned around so that the pen travels less with the beam off (as \"zsf travel\"\n"
     "measures it), and strokes that end where the next one starts are joined into\n"
-    "one. The order is the best one for glyphs of up to 9 strokes and close to it\n"
+    "one. The order is the best one for glyphs of up to 8 strokes and close to it\n"
     "for larger ones. A glyph is rewritten only when that makes its travel shorter\n"
     "or saves pen lifts, never longer. Points, bearings, advances, kerning, the\n"
     "header and every glyph left as it was keep their bytes.\n"

@@ -36,6 +36,17 @@ void Join(std::vector<zsf::Curve>& curves, double tolerance) {
     curves = std::move(joined);
 }
 
+// Every stroke exactly once: a plan from travel that overflowed to infinity
+// could miss some, and a stroke must never be lost.
+bool TakesEachStrokeOnce(const StrokePlan& plan, std::size_t strokes) {
+    std::vector<bool> taken(strokes, false);
+    for (const PlannedStroke& p : plan) {
+        if (p.index >= strokes || taken[p.index]) return false;
+        taken[p.index] = true;
+    }
+    return plan.size() == strokes;
+}
+
 }  // namespace
 
 zsf::Glyph OptimizeStrokeOrder(const zsf::Glyph& glyph, const GlyphEnds& ends,
@@ -51,7 +62,8 @@ zsf::Glyph OptimizeStrokeOrder(const zsf::Glyph& glyph, const GlyphEnds& ends,
     StrokePlan plan = options.keepOrder ? PlanDirections(strokeEnds, ends.origin, ends.next)
                                         : PlanStrokes(strokeEnds, ends.origin, ends.next);
     const StrokePlan stored = StoredPlan(drawn.size());
-    if (!(PlanTravel(strokeEnds, plan, ends.origin, ends.next) <
+    if (!TakesEachStrokeOnce(plan, drawn.size()) ||
+        !(PlanTravel(strokeEnds, plan, ends.origin, ends.next) <
           PlanTravel(strokeEnds, stored, ends.origin, ends.next)))
         plan = stored;
 

@@ -8,15 +8,20 @@
 namespace {
 
 // Up to this many strokes the plan is exact: 2^n subsets, 2n ends each.
-constexpr std::size_t kExactStrokes = 9;
+constexpr std::size_t kExactStrokes = 8;
 // Longer glyphs are planned in runs of this many strokes (nearest-neighbour
 // is quadratic in the run).
 constexpr std::size_t kRunStrokes = 2048;
 // An improving move looks this many strokes ahead and back at most, so that a
 // pass is linear in the run.
-constexpr std::size_t kMoveWindow = 128;
-// Improvement passes over one run at most.
-constexpr int kMaxPasses = 25;
+constexpr std::size_t kMoveWindow = 32;
+// Improvement passes over one run at most; the passes stop early once one
+// saves less than this part of the travel.
+constexpr int kMaxPasses = 10;
+constexpr double kWorthAnotherPass = 1e-4;
+// Up to this many strokes both nearest-neighbour and the stored order are
+// improved; longer runs start from nearest-neighbour only.
+constexpr std::size_t kTwoStarts = 128;
 // A move is taken only when it saves more than this, so that the search ends.
 constexpr double kMinSaving = 1e-9;
 
@@ -28,52 +33,93 @@ PenPoint Entry(const StrokeEnds& s, bool reversed) {
 PenPoint Exit(const StrokeEnds& s, bool reversed) {
     return reversed ? s.first : s.last;
 }
+// Up to this many strokes the distances between all ends are tabled once.
+constexpr std::size_t kTabledStrokes = 128;
 
 // One run of strokes to plan: from start through all of them, then to end if
-// the run has one (the last run of a glyph), or ending anywhere.
-struct Run {
-    std::span<const StrokeEnds> strokes;
-    PenPoint start;
-    std::optional<PenPoint> end;
+// the run has one (the last run of a glyph), or ending anywhere. Ends are
+// numbered: 2k is stroke k's first point, 2k + 1 its last, 2n the start and
+// 2n + 1 the end, so that burning stroke k reversed (r = 1) enters at 2k + r
+// and leaves at the other end, (2k + r) ^ 1.
+class Run {
+  public:
+    using End = std::size_t;
 
-    double ToEnd(PenPoint from) const { return end ? Distance(from, *end) : 0.0; }
-    PenPoint EntryOf(const PlannedStroke& p) const { return Entry(strokes[p.index], p.reversed); }
-    PenPoint ExitOf(const PlannedStroke& p) const { return Exit(strokes[p.index], p.reversed); }
+    // tabled: whether to table all distances (for a search that asks for them
+    // again and again).
+    Run(std::span<const StrokeEnds> strokes, PenPoint start, std::optional<PenPoint> end,
+        bool tabled = true)
+        : m_strokes(strokes.size()), m_hasEnd(end.has_value()) {
+        m_points.reserve(2 * m_strokes + 2);
+        for (const StrokeEnds& s : strokes) {
+            m_points.push_back(s.first);
+            m_points.push_back(s.last);
+        }
+        m_points.push_back(start);
+        m_points.push_back(end.value_or(start));
+        if (tabled && m_strokes <= kTabledStrokes) {
+            const std::size_t side = m_points.size();
+            m_table.resize(side * side);
+            for (std::size_t i = 0; i < side; ++i)
+                for (std::size_t j = 0; j < side; ++j)
+                    m_table[i * side + j] = ::Distance(m_points[i], m_points[j]);
+        }
+    }
+
+    std::size_t Size() const { return m_strokes; }
+    End Start() const { return 2 * m_strokes; }
+    static End EntryOf(const PlannedStroke& p) { return 2 * p.index + (p.reversed ? 1 : 0); }
+    static End ExitOf(const PlannedStroke& p) { return EntryOf(p) ^ 1; }
+    double Distance(End a, End b) const {
+        return m_table.empty() ? ::Distance(m_points[a], m_points[b])
+                               : m_table[a * m_points.size() + b];
+    }
+    // The last move, to the end if the run has one.
+    double ToEnd(End from) const { return m_hasEnd ? Distance(from, 2 * m_strokes + 1) : 0.0; }
+    // The move from `from` on to the stroke at plan[next], or to the end.
+    double OnTo(End from, const StrokePlan& plan, std::size_t next) const {
+        return next == plan.size() ? ToEnd(from) : Distance(from, EntryOf(plan[next]));
+    }
+    // Where the pen stands before plan[k].
+    End Before(const StrokePlan& plan, std::size_t k) const {
+        return k == 0 ? Start() : ExitOf(plan[k - 1]);
+    }
+
+  private:
+    std::size_t m_strokes;
+    bool m_hasEnd;
+    std::vector<PenPoint> m_points;
+    std::vector<double> m_table;  // m_points.size() squared, or empty
 };
 
 double RunTravel(const Run& run, const StrokePlan& plan) {
     double total = 0;
-    PenPoint pen = run.start;
+    Run::End pen = run.Start();
     for (const PlannedStroke& p : plan) {
-        total += Distance(pen, run.EntryOf(p));
-        pen = run.ExitOf(p);
+        total += run.Distance(pen, Run::EntryOf(p));
+        pen = Run::ExitOf(p);
     }
     return total + run.ToEnd(pen);
 }
 
-// Held-Karp over subsets of strokes, with the direction of the last stroke.
+// Held-Karp over subsets of strokes, with the end the last stroke leaves by.
 StrokePlan ExactPlan(const Run& run) {
-    const std::size_t n = run.strokes.size();
+    const std::size_t n = run.Size();
     const std::size_t states = std::size_t{1} << n;
-    const std::size_t ends = 2 * n;  // stroke k burned forwards (2k) or reversed (2k + 1)
+    const std::size_t ends = 2 * n;  // entered at end e, stroke e / 2 leaves at e ^ 1
     std::vector<double> cost(states * ends, kInfinity);
     std::vector<std::uint8_t> from(states * ends, 0xFF);
-    auto endPoint = [&](std::size_t e, bool exit) {
-        const StrokeEnds& s = run.strokes[e / 2];
-        return exit ? Exit(s, e % 2) : Entry(s, e % 2);
-    };
     for (std::size_t e = 0; e < ends; ++e)
-        cost[(std::size_t{1} << (e / 2)) * ends + e] = Distance(run.start, endPoint(e, false));
+        cost[(std::size_t{1} << (e / 2)) * ends + e] = run.Distance(run.Start(), e);
     for (std::size_t mask = 1; mask < states; ++mask)
         for (std::size_t e = 0; e < ends; ++e) {
             const double here = cost[mask * ends + e];
             if (here == kInfinity) continue;
-            const PenPoint exit = endPoint(e, true);
             for (std::size_t next = 0; next < ends; ++next) {
                 const std::size_t bit = std::size_t{1} << (next / 2);
                 if (mask & bit) continue;
                 const std::size_t to = (mask | bit) * ends + next;
-                const double via = here + Distance(exit, endPoint(next, false));
+                const double via = here + run.Distance(e ^ 1, next);
                 if (via < cost[to]) {
                     cost[to] = via;
                     from[to] = static_cast<std::uint8_t>(e);
@@ -84,7 +130,7 @@ StrokePlan ExactPlan(const Run& run) {
     std::size_t best = 0;
     double bestCost = kInfinity;
     for (std::size_t e = 0; e < ends; ++e) {
-        const double total = cost[full * ends + e] + run.ToEnd(endPoint(e, true));
+        const double total = cost[full * ends + e] + run.ToEnd(e ^ 1);
         if (total < bestCost) {
             bestCost = total;
             best = e;
@@ -104,17 +150,17 @@ StrokePlan ExactPlan(const Run& run) {
 }
 
 StrokePlan NearestNeighbourPlan(const Run& run) {
-    const std::size_t n = run.strokes.size();
+    const std::size_t n = run.Size();
     std::vector<bool> done(n, false);
     StrokePlan plan;
-    PenPoint pen = run.start;
+    Run::End pen = run.Start();
     for (std::size_t step = 0; step < n; ++step) {
         PlannedStroke best;
         double bestDistance = kInfinity;
         for (std::size_t k = 0; k < n; ++k) {
             if (done[k]) continue;
             for (const bool reversed : {false, true}) {
-                const double d = Distance(pen, Entry(run.strokes[k], reversed));
+                const double d = run.Distance(pen, Run::EntryOf({k, reversed}));
                 if (d < bestDistance) {
                     bestDistance = d;
                     best = {k, reversed};
@@ -123,7 +169,7 @@ StrokePlan NearestNeighbourPlan(const Run& run) {
         }
         done[best.index] = true;
         plan.push_back(best);
-        pen = run.ExitOf(best);
+        pen = Run::ExitOf(best);
     }
     return plan;
 }
@@ -139,16 +185,11 @@ bool TwoOptPass(const Run& run, StrokePlan& plan) {
     bool improved = false;
     const std::size_t n = plan.size();
     for (std::size_t k = 0; k < n; ++k) {
-        const PenPoint before = k == 0 ? run.start : run.ExitOf(plan[k - 1]);
+        const Run::End before = run.Before(plan, k);
         for (std::size_t l = k; l < n && l - k < kMoveWindow; ++l) {
-            const PenPoint entryK = run.EntryOf(plan[k]), exitL = run.ExitOf(plan[l]);
-            const bool last = l + 1 == n;
-            const double oldCost =
-                Distance(before, entryK) +
-                (last ? run.ToEnd(exitL) : Distance(exitL, run.EntryOf(plan[l + 1])));
-            const double newCost =
-                Distance(before, exitL) +
-                (last ? run.ToEnd(entryK) : Distance(entryK, run.EntryOf(plan[l + 1])));
+            const Run::End entryK = Run::EntryOf(plan[k]), exitL = Run::ExitOf(plan[l]);
+            const double oldCost = run.Distance(before, entryK) + run.OnTo(exitL, plan, l + 1);
+            const double newCost = run.Distance(before, exitL) + run.OnTo(entryK, plan, l + 1);
             if (newCost < oldCost - kMinSaving) {
                 Flip(plan, k, l + 1);
                 improved = true;
@@ -166,14 +207,11 @@ bool OrOptPass(const Run& run, StrokePlan& plan) {
     for (std::size_t length = 1; length <= 3; ++length) {
         for (std::size_t k = 0; k + length <= n; ++k) {
             const std::size_t after = k + length;  // the first stroke behind the run
-            const PenPoint before = k == 0 ? run.start : run.ExitOf(plan[k - 1]);
-            const PenPoint segEntry = run.EntryOf(plan[k]);
-            const PenPoint segExit = run.ExitOf(plan[after - 1]);
-            const bool atEnd = after == n;
-            const double removed =
-                Distance(before, segEntry) +
-                (atEnd ? run.ToEnd(segExit) : Distance(segExit, run.EntryOf(plan[after]))) -
-                (atEnd ? run.ToEnd(before) : Distance(before, run.EntryOf(plan[after])));
+            const Run::End before = run.Before(plan, k);
+            const Run::End segEntry = Run::EntryOf(plan[k]);
+            const Run::End segExit = Run::ExitOf(plan[after - 1]);
+            const double removed = run.Distance(before, segEntry) + run.OnTo(segExit, plan, after) -
+                                   run.OnTo(before, plan, after);
             // Gap g lies between plan[g - 1] (or the start) and plan[g] (or the
             // end); the gaps from k to after are where the run already is.
             double bestSaving = kMinSaving;
@@ -183,15 +221,12 @@ bool OrOptPass(const Run& run, StrokePlan& plan) {
             const std::size_t last = std::min(n, after + kMoveWindow);
             for (std::size_t g = first; g <= last; ++g) {
                 if (g >= k && g <= after) continue;
-                const PenPoint a = g == 0 ? run.start : run.ExitOf(plan[g - 1]);
-                const bool toEnd = g == n;
+                const Run::End a = run.Before(plan, g);
+                const double bridged = run.OnTo(a, plan, g);
                 for (const bool reversed : {false, true}) {
-                    const PenPoint in = reversed ? segExit : segEntry;
-                    const PenPoint out = reversed ? segEntry : segExit;
-                    const double added =
-                        Distance(a, in) +
-                        (toEnd ? run.ToEnd(out) : Distance(out, run.EntryOf(plan[g]))) -
-                        (toEnd ? run.ToEnd(a) : Distance(a, run.EntryOf(plan[g])));
+                    const Run::End in = reversed ? segExit : segEntry;
+                    const Run::End out = reversed ? segEntry : segExit;
+                    const double added = run.Distance(a, in) + run.OnTo(out, plan, g) - bridged;
                     if (removed - added > bestSaving) {
                         bestSaving = removed - added;
                         bestGap = g;
@@ -216,20 +251,72 @@ bool OrOptPass(const Run& run, StrokePlan& plan) {
 }
 
 StrokePlan Improved(const Run& run, StrokePlan plan) {
+    double travel = RunTravel(run, plan);
     for (int pass = 0; pass < kMaxPasses; ++pass) {
         const bool twoOpt = TwoOptPass(run, plan);
         const bool orOpt = OrOptPass(run, plan);
         if (!twoOpt && !orOpt) break;
+        const double now = RunTravel(run, plan);
+        if (travel - now < travel * kWorthAnotherPass) break;
+        travel = now;
     }
     return plan;
 }
 
 StrokePlan PlanRun(const Run& run) {
-    if (run.strokes.size() <= kExactStrokes) return ExactPlan(run);
-    // Both starts are improved; the better result is kept.
+    if (run.Size() == 0) return {};
+    if (run.Size() <= kExactStrokes) return ExactPlan(run);
     StrokePlan greedy = Improved(run, NearestNeighbourPlan(run));
-    StrokePlan stored = Improved(run, StoredPlan(run.strokes.size()));
+    if (run.Size() > kTwoStarts) return greedy;
+    // Both starts are improved; the better result is kept.
+    StrokePlan stored = Improved(run, StoredPlan(run.Size()));
     return RunTravel(run, stored) < RunTravel(run, greedy) ? stored : greedy;
+}
+
+// The distance along a Hilbert curve of the cell (x, y) of a 65536 x 65536 grid.
+std::uint64_t HilbertIndex(std::uint32_t x, std::uint32_t y) {
+    std::uint64_t d = 0;
+    for (std::uint32_t side = 1u << 15; side > 0; side /= 2) {
+        const std::uint32_t rx = (x & side) ? 1 : 0, ry = (y & side) ? 1 : 0;
+        d += static_cast<std::uint64_t>(side) * side * ((3 * rx) ^ ry);
+        if (ry == 0) {
+            if (rx == 1) {
+                x = side - 1 - (x & (side - 1)) + (x & ~(side - 1));
+                y = side - 1 - (y & (side - 1)) + (y & ~(side - 1));
+            }
+            std::swap(x, y);
+        }
+    }
+    return d;
+}
+
+// The strokes in the order of their midpoints along a Hilbert curve over
+// their extent, so that strokes close in the order lie close on the page.
+std::vector<std::size_t> SpatialOrder(std::span<const StrokeEnds> strokes) {
+    double minX = kInfinity, minY = kInfinity, maxX = -kInfinity, maxY = -kInfinity;
+    for (const StrokeEnds& s : strokes)
+        for (const PenPoint& p : {s.first, s.last}) {
+            minX = std::min(minX, p.x);
+            minY = std::min(minY, p.y);
+            maxX = std::max(maxX, p.x);
+            maxY = std::max(maxY, p.y);
+        }
+    const double span = std::max({maxX - minX, maxY - minY, 1e-300});
+    auto cell = [&](double v, double low) {
+        return static_cast<std::uint32_t>(std::clamp((v - low) / span * 65535.0, 0.0, 65535.0));
+    };
+    std::vector<std::pair<std::uint64_t, std::size_t>> keyed;
+    keyed.reserve(strokes.size());
+    for (std::size_t i = 0; i < strokes.size(); ++i) {
+        const double x = (strokes[i].first.x + strokes[i].last.x) / 2;
+        const double y = (strokes[i].first.y + strokes[i].last.y) / 2;
+        keyed.emplace_back(HilbertIndex(cell(x, minX), cell(y, minY)), i);
+    }
+    std::sort(keyed.begin(), keyed.end());
+    std::vector<std::size_t> order;
+    order.reserve(keyed.size());
+    for (const auto& [key, index] : keyed) order.push_back(index);
+    return order;
 }
 
 }  // namespace
@@ -242,21 +329,27 @@ StrokePlan StoredPlan(std::size_t strokeCount) {
 
 double PlanTravel(std::span<const StrokeEnds> strokes, const StrokePlan& plan, PenPoint start,
                   PenPoint end) {
-    return RunTravel(Run{strokes, start, end}, plan);
+    return RunTravel(Run{strokes, start, end, false}, plan);
 }
 
 StrokePlan PlanStrokes(std::span<const StrokeEnds> strokes, PenPoint start, PenPoint end) {
+    if (strokes.size() <= kRunStrokes) return PlanRun(Run{strokes, start, end});
+    // Runs of neighbouring strokes, of equal size, one after the other along
+    // the curve; the path of each starts where the last one ended.
+    const std::vector<std::size_t> order = SpatialOrder(strokes);
+    const std::size_t runs = (strokes.size() + kRunStrokes - 1) / kRunStrokes;
+    const std::size_t perRun = (strokes.size() + runs - 1) / runs;
     StrokePlan plan;
     PenPoint pen = start;
-    for (std::size_t first = 0; first < strokes.size(); first += kRunStrokes) {
-        const std::size_t count = std::min(kRunStrokes, strokes.size() - first);
-        const bool last = first + count == strokes.size();
-        const Run run{strokes.subspan(first, count), pen,
-                      last ? std::optional<PenPoint>(end) : std::nullopt};
-        for (PlannedStroke p : PlanRun(run)) {
-            p.index += first;
-            plan.push_back(p);
-        }
+    std::vector<StrokeEnds> runStrokes;
+    for (std::size_t first = 0; first < order.size(); first += perRun) {
+        const std::size_t count = std::min(perRun, order.size() - first);
+        runStrokes.clear();
+        for (std::size_t i = 0; i < count; ++i) runStrokes.push_back(strokes[order[first + i]]);
+        const bool last = first + count == order.size();
+        const Run run{runStrokes, pen, last ? std::optional<PenPoint>(end) : std::nullopt};
+        for (const PlannedStroke& p : PlanRun(run))
+            plan.push_back({order[first + p.index], p.reversed});
         pen = Exit(strokes[plan.back().index], plan.back().reversed);
     }
     return plan;
