@@ -1,52 +1,31 @@
-// zsf optimize and zsf travel on large fonts, each against a baseline timed in
-// the same run, A and B alternating, as the median of the pairwise ratios:
-//  - optimize of the benchmarks' large font against zsf check of it;
-//  - optimize and travel of a font of 2N glyphs against one of N glyphs (both
-//    grow linearly with the number of glyphs: the goal is a ratio near 2).
+// zsf optimize and zsf travel, each against a baseline timed in the same run,
+// A and B alternating (paired_ratio.h), all in this process, output discarded:
+//  - optimize of the large font against zsf check of it (at most 8 times);
+//  - optimize and travel of a font of 10 000 glyphs against one of 5 000 (both
+//    grow linearly with the number of glyphs: at most 2.5 times).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
-#include <cstdio>
-#include <filesystem>
-#include <functional>
+#include <cstdlib>
 #include <sstream>
+#include <string>
 #include <vector>
 
 #include "format/zsf_head.h"
 #include "format/zsf_new_font.h"
 #include "framework/safe_file.h"
 #include "large_font.h"
+#include "paired_ratio.h"
 #include "tools/zsf/commands.h"
 
 namespace {
 
-constexpr int kPairs = 11;
-
-double SecondsOf(const std::function<void()>& work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-// The median of B / A over kPairs alternating runs.
-double MedianRatio(const std::function<void()>& a, const std::function<void()>& b) {
-    std::vector<double> ratios;
-    for (int i = 0; i < kPairs; ++i) {
-        const double ta = SecondsOf(a);
-        const double tb = SecondsOf(b);
-        ratios.push_back(tb / ta);
-    }
-    std::sort(ratios.begin(), ratios.end());
-    return ratios[ratios.size() / 2];
-}
-
-void RunTool(const std::vector<std::string>& args) {
+bool RunTool(const std::vector<std::string>& args) {
     std::ostringstream out, err;
-    if (RunZsfTool(args, out, err) != 0) std::fprintf(stderr, "%s", err.str().c_str());
+    return RunZsfTool(args, out, err) == 0;
 }
 
-// A font of glyphs of six strokes in a poor order, the CJK-like load.
+// A font of glyphs of six strokes each, stored in a poor order.
 std::string WriteStrokeFont(const std::string& folder, std::uint16_t glyphs) {
     zsf::FontHead head{};
     std::copy_n("ZYR SINGLE FONT", 16, head.szMagic);
@@ -76,60 +55,59 @@ std::string WriteStrokeFont(const std::string& folder, std::uint16_t glyphs) {
     return path;
 }
 
-void BM_OptimizeAgainstCheck(benchmark::State& state) {
+void BM_OptimizeLargeFont(benchmark::State& state) {
     const LargeFont& font = TheLargeFont();
     const std::string out = font.folder + "/optimized.zsf";
-    for (auto _ : state) {
-        const double ratio = MedianRatio(
-            [&] {
-                RunTool({"check", font.path});
-            },
-            [&] {
-                RunTool({"optimize", font.path, "-o", out});
-            });
-        state.counters["ratio"] = ratio;
-        std::printf("optimize vs check of the large font: %.2f (median of %d pairs)\n", ratio,
-                    kPairs);
-    }
+    for (auto _ : state)
+        if (!RunTool({"optimize", font.path, "-o", out})) state.SkipWithError("optimize failed");
 }
-BENCHMARK(BM_OptimizeAgainstCheck)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OptimizeLargeFont)->Unit(benchmark::kMillisecond);
 
-void BM_GrowthWithGlyphs(benchmark::State& state) {
+void BM_TravelLargeFont(benchmark::State& state) {
     const LargeFont& font = TheLargeFont();
-    const std::string small = WriteStrokeFont(font.folder, 5000);
-    const std::string large = WriteStrokeFont(font.folder, 10000);
-    const std::string out = font.folder + "/optimized-strokes.zsf";
-    for (auto _ : state) {
-        const double optimize = MedianRatio(
-            [&] {
-                RunTool({"optimize", small, "-o", out});
-            },
-            [&] {
-                RunTool({"optimize", large, "-o", out});
-            });
-        const double travel = MedianRatio(
-            [&] {
-                RunTool({"travel", small});
-            },
-            [&] {
-                RunTool({"travel", large});
-            });
-        state.counters["optimize"] = optimize;
-        state.counters["travel"] = travel;
-        std::printf("10000 vs 5000 glyphs: optimize %.2f, travel %.2f (median of %d pairs)\n",
-                    optimize, travel, kPairs);
-    }
+    for (auto _ : state)
+        if (!RunTool({"travel", font.path})) state.SkipWithError("travel failed");
 }
-BENCHMARK(BM_GrowthWithGlyphs)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TravelLargeFont)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    StartBenchmarksOnLargeFont(&argc, argv);
+    const LargeFont& font = StartBenchmarksOnLargeFont(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
-    std::printf(
-        "goals: optimize of the large font as a small multiple of zsf check of it; optimize\n"
-        "and travel grow linearly with the number of glyphs (10000 vs 5000 glyphs near 2)\n");
+    const std::string out = font.folder + "/optimized.zsf";
+    PrintGoal("zsf optimize vs zsf check of the large font",
+              MeasurePairs(
+                  [&] {
+                      RunTool({"optimize", font.path, "-o", out});
+                  },
+                  [&] {
+                      RunTool({"check", font.path});
+                  },
+                  kGoalPairs, 0.2),
+              8.0);
+    const std::string small = WriteStrokeFont(font.folder, 5000);
+    const std::string large = WriteStrokeFont(font.folder, 10000);
+    PrintGoal("zsf optimize of 10 000 vs 5 000 glyphs of 6 strokes",
+              MeasurePairs(
+                  [&] {
+                      RunTool({"optimize", large, "-o", out});
+                  },
+                  [&] {
+                      RunTool({"optimize", small, "-o", out});
+                  },
+                  kGoalPairs, 0.2),
+              2.5);
+    PrintGoal("zsf travel of 10 000 vs 5 000 glyphs of 6 strokes",
+              MeasurePairs(
+                  [&] {
+                      RunTool({"travel", large});
+                  },
+                  [&] {
+                      RunTool({"travel", small});
+                  },
+                  kGoalPairs, 0.2),
+              2.5);
     benchmark::Shutdown();
     return 0;
 }

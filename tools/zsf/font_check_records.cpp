@@ -9,6 +9,7 @@
 #include "format/zsf_layout.h"
 #include "format/zsf_records.h"
 #include "format/zsf_tables.h"
+#include "format/zsf_walk.h"
 #include "tools/zsf/tool_output.h"
 
 namespace {
@@ -64,17 +65,21 @@ class Walker {
         if (m_walk.sizeTablePos) sizeEntries = Table(*m_walk.sizeTablePos);
         m_spans.push_back({0, zsf::kHeadSize, Kind::Header, 0});
         if (m_walk.curveTablePos)
-            m_spans.push_back({*m_walk.curveTablePos, 4ull * count, Kind::CurveTable, 0});
+            m_spans.push_back(
+                {*m_walk.curveTablePos, zsf::kTableEntrySize * count, Kind::CurveTable, 0});
         if (m_walk.sizeTablePos)
-            m_spans.push_back({*m_walk.sizeTablePos, 4ull * count, Kind::SizeTable, 0});
+            m_spans.push_back(
+                {*m_walk.sizeTablePos, zsf::kTableEntrySize * count, Kind::SizeTable, 0});
 
         for (std::uint32_t code = 0; code < count; ++code) {
             const auto c = static_cast<std::uint16_t>(code);
             if (zsf::IsPresentEntry(curveEntries[code])) {
-                CheckCurveRecord(c, curveEntries[code], *m_walk.curveTablePos + 4ull * code);
+                CheckCurveRecord(c, curveEntries[code],
+                                 *m_walk.curveTablePos + zsf::kTableEntrySize * code);
             }
             if (zsf::IsPresentEntry(sizeEntries[code]))
-                CheckSizeRecord(c, sizeEntries[code], *m_walk.sizeTablePos + 4ull * code);
+                CheckSizeRecord(c, sizeEntries[code],
+                                *m_walk.sizeTablePos + zsf::kTableEntrySize * code);
         }
         for (const SizeRecordPlace& place : m_sizeRecords) CheckPairs(place);
         CheckOverlaps();
@@ -86,7 +91,8 @@ class Walker {
     }
 
     std::vector<std::uint32_t> Table(Offset pos) const {
-        return zsf::ReadTable(*m_walk.file.Sub(pos, 4ull * m_walk.charCount), m_walk.charCount);
+        return zsf::ReadTable(*m_walk.file.Sub(pos, zsf::kTableEntrySize * m_walk.charCount),
+                              m_walk.charCount);
     }
 
     bool EntryInsideFile(std::uint16_t code, Offset entry, Offset entryAt, const char* what) {
@@ -102,8 +108,9 @@ class Walker {
     void CheckCurveRecord(std::uint16_t code, Offset at, Offset entryAt) {
         if (!EntryInsideFile(code, at, entryAt, "curve")) return;
         if (!m_checkedCurves.insert(at).second) return;
-        const auto glyph = zsf::ReadCurveRecordAsStored(m_walk.file, at);
-        if (!glyph) {
+        zsf::WorkBudget unlimited;  // each record is walked once: bounded by the file's size
+        std::uint64_t length = 0;
+        if (!zsf::MeasureCurveRecord(m_walk.file, at, unlimited, length)) {
             const auto curves = m_walk.file.U16(at);
             Add(at, Code(code) + ": the curve record" +
                         (curves ? " of " + Num(*curves) + " curves" : std::string()) +
@@ -112,10 +119,7 @@ class Walker {
         }
         // Coordinates that are no number leave the structure sound; the
         // warnings name them.
-        Offset curveAt = at + zsf::kCurveCountSize;
-        for (const zsf::Curve& curve : glyph->curves)
-            curveAt += zsf::kCurveHeadSize + zsf::kPointSize * curve.points.size();
-        m_spans.push_back({at, curveAt - at, Kind::Curve, code});
+        m_spans.push_back({at, length, Kind::Curve, code});
     }
 
     void CheckSizeRecord(std::uint16_t code, Offset at, Offset entryAt) {
@@ -123,7 +127,8 @@ class Walker {
         if (!m_checkedSizes.insert(at).second) return;
         const auto data = zsf::ReadSizeRecord(m_walk.file, at);
         if (!data) {
-            Add(at, Code(code) + ": the size record (34 bytes) runs past the end of the file");
+            Add(at, Code(code) + ": the size record (" + Num(zsf::kSizeRecordSize) +
+                        " bytes) runs past the end of the file");
             return;
         }
         const struct {

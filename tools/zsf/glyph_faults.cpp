@@ -1,17 +1,17 @@
 #include "tools/zsf/glyph_faults.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "tools/zsf/tool_output.h"
 
 namespace {
 
-// Candidates compared per neighbouring grid cell at most, so that a glyph of
-// many near-identical segments cannot make the search quadratic.
-constexpr std::size_t kMaxCompared = 8;
+// Segments compared with each one at most, so that a glyph of many segments
+// starting at one x cannot make the search quadratic.
+constexpr std::size_t kMaxCompared = 32;
 
 struct Segment {
     zsf::Point a, b;
@@ -42,55 +42,42 @@ bool Adjacent(const Segment& s, const Segment& t) {
     return s.curve == t.curve && (s.index + 1 == t.index || t.index + 1 == s.index);
 }
 
-// Segments hashed by the grid cells of their two ends, the smaller end first.
-class SegmentGrid {
-  public:
-    explicit SegmentGrid(double cell) : m_cell(cell) {}
-
-    // The first earlier segment that is the same as s, if any; then s is kept.
-    const Segment* FindAndAdd(const Segment& s, const std::vector<Segment>& all, double tolerance) {
-        const Key ka = KeyOf(s.a), kb = KeyOf(s.b);
-        const Segment* found = nullptr;
-        for (int d = 0; d < 81 && !found; ++d) {
-            const int da = d % 3 - 1, db = d / 3 % 3 - 1, dc = d / 9 % 3 - 1, dd = d / 27 - 1;
-            for (const bool swapped : {false, true}) {
-                const Key p = swapped ? kb : ka, q = swapped ? ka : kb;
-                const auto hit = m_cells.find(Combine({p.x + da, p.y + db}, {q.x + dc, q.y + dd}));
-                if (hit == m_cells.end()) continue;
-                std::size_t compared = 0;
-                for (const std::size_t i : hit->second) {
-                    if (++compared > kMaxCompared) break;
-                    if (!Adjacent(all[i], s) && SameSegment(all[i], s, tolerance)) {
-                        found = &all[i];
-                        break;
-                    }
-                }
-                if (found) break;
-            }
+// Each segment drawn again, with the earlier one it repeats: the segments,
+// each with its ends in x order, sorted by their first end's x, are compared
+// with those whose first end lies within the tolerance. A glyph whose
+// segments all start at one x could make that quadratic, so each segment is
+// compared with a bounded number of others.
+std::vector<std::pair<std::size_t, std::size_t>> RepeatedSegments(
+    const std::vector<Segment>& segments, double tolerance) {
+    std::vector<std::size_t> byX(segments.size());
+    std::vector<double> firstX(segments.size());
+    for (std::size_t i = 0; i < segments.size(); ++i) {
+        byX[i] = i;
+        firstX[i] = std::min(segments[i].a.x, segments[i].b.x);
+    }
+    std::sort(byX.begin(), byX.end(), [&](std::size_t i, std::size_t j) {
+        return firstX[i] != firstX[j] ? firstX[i] < firstX[j] : i < j;
+    });
+    std::vector<bool> repeated(segments.size(), false);
+    std::vector<std::pair<std::size_t, std::size_t>> found;  // (later, earlier)
+    for (std::size_t p = 0; p < byX.size(); ++p) {
+        const std::size_t i = byX[p];
+        std::size_t compared = 0;
+        for (std::size_t q = p + 1; q < byX.size() && compared < kMaxCompared; ++q) {
+            const std::size_t j = byX[q];
+            if (firstX[j] > firstX[i] + tolerance) break;
+            ++compared;
+            const std::size_t later = std::max(i, j), earlier = std::min(i, j);
+            if (repeated[later] || Adjacent(segments[i], segments[j]) ||
+                !SameSegment(segments[i], segments[j], tolerance))
+                continue;
+            repeated[later] = true;
+            found.emplace_back(later, earlier);
         }
-        m_cells[Combine(ka, kb)].push_back(all.size());
-        return found;
     }
-
-  private:
-    struct Key {
-        std::int64_t x = 0, y = 0;
-    };
-    Key KeyOf(const zsf::Point& p) const {
-        return {static_cast<std::int64_t>(std::floor(p.x / m_cell)),
-                static_cast<std::int64_t>(std::floor(p.y / m_cell))};
-    }
-    // One key for the unordered pair of cells.
-    static std::uint64_t Combine(Key p, Key q) {
-        if (q.x < p.x || (q.x == p.x && q.y < p.y)) std::swap(p, q);
-        std::uint64_t h = 1469598103934665603ull;
-        for (const std::int64_t v : {p.x, p.y, q.x, q.y})
-            h = (h ^ static_cast<std::uint64_t>(v)) * 1099511628211ull;
-        return h;
-    }
-    double m_cell;
-    std::unordered_map<std::uint64_t, std::vector<std::size_t>> m_cells;
-};
+    std::sort(found.begin(), found.end());
+    return found;
+}
 
 bool FindBadCoordinates(const zsf::Glyph& glyph, GlyphFault& fault) {
     for (std::size_t c = 0; c < glyph.curves.size(); ++c)
@@ -123,7 +110,6 @@ GlyphFaults FindGlyphFaults(const zsf::Glyph& glyph, double tolerance) {
     GlyphFaults faults;
     if (FindBadCoordinates(glyph, faults.badCoordinate)) return faults;
     std::vector<Segment> segments;
-    SegmentGrid grid(tolerance > 0 ? tolerance : 1e-6);
     for (std::size_t c = 0; c < glyph.curves.size(); ++c) {
         const auto& points = glyph.curves[c].points;
         for (std::size_t i = 1; i < points.size(); ++i) {
