@@ -122,11 +122,11 @@ GlyphFaults FindGlyphFaults(const zsf::Glyph& glyph, double tolerance) {
                 Note(faults.retrace, "curve " + std::to_string(c) +
                                          " turns back over itself at point " +
                                          std::to_string(i - 1) + " " + PointText(points[i - 1]));
-            if (const Segment* earlier = grid.FindAndAdd(s, segments, tolerance))
-                Note(faults.drawnTwice,
-                     SegmentText(s) + " draws " + SegmentText(*earlier) + " again");
             segments.push_back(s);
         }
     }
+    for (const auto& [later, earlier] : RepeatedSegments(segments, tolerance))
+        Note(faults.drawnTwice,
+             SegmentText(segments[later]) + " draws " + SegmentText(segments[earlier]) + " again");
     return faults;
 }
