@@ -1,6 +1,6 @@
 // zsf optimize and zsf travel, each against a baseline timed in the same run,
 // A and B alternating (paired_ratio.h), all in this process, output discarded:
-//  - optimize of the large font against zsf check of it (at most 8 times);
+//  - optimize of the large font against zsf check of it (at most 3 times);
 //  - optimize and travel of a font of 10 000 glyphs against one of 5 000 (both
 //    grow linearly with the number of glyphs: at most 2.5 times).
 #include <benchmark/benchmark.h>
@@ -85,7 +85,7 @@ int main(int argc, char** argv) {
                       RunTool({"check", font.path});
                   },
                   kGoalPairs, 0.2),
-              8.0);
+              3.0);
     const std::string small = WriteStrokeFont(font.folder, 5000);
     const std::string large = WriteStrokeFont(font.folder, 10000);
     PrintGoal("zsf optimize of 10 000 vs 5 000 glyphs of 6 strokes",
