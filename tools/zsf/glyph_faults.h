@@ -24,6 +24,6 @@ struct GlyphFaults {
 // Coordinates beyond this (in drawing units) are taken for a fault.
 inline constexpr double kAbsurdCoordinate = 1e6;
 
-// Points closer than tolerance count as the same point. Work and memory grow
-// linearly with the number of points.
+// Points closer than tolerance (in x and in y) count as the same point. Work
+// grows as n log n with the number of points n, memory linearly.
 GlyphFaults FindGlyphFaults(const zsf::Glyph& glyph, double tolerance);

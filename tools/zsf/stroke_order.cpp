@@ -77,9 +77,9 @@ zsf::Glyph OptimizeStrokeOrder(const zsf::Glyph& glyph, const GlyphEnds& ends,
     if (options.join && !options.keepOrder) Join(result.curves, options.joinTolerance);
     for (const zsf::Curve* curve : empty) result.curves.push_back(*curve);
 
-    const bool reordered = plan != stored || result.curves.size() != glyph.curves.size();
+    const bool changed = plan != stored || result.curves.size() != glyph.curves.size();
     // The travel is measured again on the glyph as it will be stored, so that
     // the promise "never longer" holds for exactly what a reader measures.
-    if (!reordered || TravelOf(result, ends).penUp > TravelOf(glyph, ends).penUp) return glyph;
+    if (!changed || TravelOf(result, ends).penUp > TravelOf(glyph, ends).penUp) return glyph;
     return result;
 }

@@ -30,10 +30,11 @@ double PlanTravel(std::span<const StrokeEnds> strokes, const StrokePlan& plan, P
                   PenPoint end);
 
 // A short plan over every stroke, in any order and direction: the exact optimum
-// for a few strokes; otherwise the better of nearest-neighbour and the stored
-// order, each improved by 2-opt and Or-opt moves until none helps. Long glyphs
-// are planned in consecutive runs of strokes, so the work grows linearly with
-// the number of strokes.
+// for up to 8 strokes; otherwise the better of nearest-neighbour and the
+// stored order, each improved by 2-opt and Or-opt moves until none helps.
+// Glyphs of thousands of strokes are planned in runs of neighbouring strokes
+// (along a Hilbert curve), one after the other, so that the work grows
+// linearly with the number of strokes.
 StrokePlan PlanStrokes(std::span<const StrokeEnds> strokes, PenPoint start, PenPoint end);
 
 // The best directions for the strokes in their stored order (exact).
