@@ -1,4 +1,4 @@
-// "..." (7001): choosing and upgrading the font file (creating one is
+// "...": choosing and upgrading the font file (creating one is
 // create_font_file.cpp).
 #include <optional>
 #include <vector>
@@ -61,6 +61,8 @@ void CAddZSFont::OnBrowseFontFile() {
     CFile file;
     if (!file.Open(m_strFileName.GetString(),
                    CFile::modeReadWrite | CFile::modeCreate | CFile::modeNoTruncate)) {
+        if (const auto text = UnusableFontFileText(file.GetLastError()))
+            AfxMessageBox(*text, MB_OK | MB_ICONERROR);
         return;
     }
     // A rejected file leaves the header copy as it was, so that the cells

@@ -91,6 +91,8 @@ int RunRender(CommandArgs args, std::ostream& out, std::ostream& err) {
     if (const OpenResult opened = font.Open(fontPath, error); opened != OpenResult::Opened)
         return ReportError(err, "render", fontPath + ": " + error, ExitStatusOf(opened));
     const TextLayout layout = LayOutText(font, text, {!parsed->Has("--no-kerning")});
+    if (font.ReadFailed())
+        return ReportError(err, "render", fontPath + ": " + font.ReadFailure(), kExitCannotAccess);
     if (!(layout.lineHeight > 0) || !std::isfinite(layout.lineHeight))
         return ReportError(err, "render",
                            fontPath +
@@ -106,7 +108,7 @@ int RunRender(CommandArgs args, std::ostream& out, std::ostream& err) {
 
     const Canvas canvas = CanvasFor(layout.box, layout.lineHeight, size);
     std::optional<TravelOverlay> overlay;
-    if (parsed->Has("--travel")) overlay = TravelOverlayOf(font, text, layout);
+    if (parsed->Has("--travel")) overlay = TravelOverlayOf(layout);
     std::vector<std::uint8_t> content;
     if (png) {
         auto image = StrokesToPng(layout.strokes, canvas, error, overlay ? &*overlay : nullptr);
