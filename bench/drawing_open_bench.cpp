@@ -116,9 +116,10 @@ int main(int argc, char** argv) {
     for (int n : kSizes) {
         const PairedRatio ratio =
             MeasurePairs([n] { OpenInWindow(n); }, [n] { ImportHeadless(n); }, 9);
-        opened[n] = ratio.secondsA;
-        PrintRatio("open " + std::to_string(n) + " entities in the window / headless import", ratio,
-                   n == 100000 ? 3 : 3);
+        opened[n] = ratio.aSeconds;
+        const std::string what =
+            "open " + std::to_string(n) + " entities in the window / headless import";
+        PrintGoal(what.c_str(), ratio, 3);
     }
     std::printf(
         "growth of the time to the first frame: 10 000 / 1 000 entities %.1f, "

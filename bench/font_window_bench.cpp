@@ -143,11 +143,11 @@ int main(int argc, char** argv) {
                 kViewportHeight);
     const PairedRatio scroll =
         MeasurePairs([&] { scroller.ScrollGrid(); }, [&] { scroller.DrawDirectly(); }, 9);
-    PrintRatio("grid frame / the same glyphs drawn directly", scroll, 1.5);
+    PrintGoal("grid frame / the same glyphs drawn directly", scroll, 1.5);
     std::printf("  time per frame: grid %.3f ms, directly %.3f ms\n",
-                scroll.secondsA * 1e3 / scroller.Frames(),
-                scroll.secondsB * 1e3 / scroller.Frames());
-    PrintRatio("open in the font window / zsf info", MeasurePairs(OpenInWindow, ZsfInfo, 11), 3);
+                scroll.aSeconds * 1e3 / scroller.Frames(),
+                scroll.bSeconds * 1e3 / scroller.Frames());
+    PrintGoal("open in the font window / zsf info", MeasurePairs(OpenInWindow, ZsfInfo, 11), 3);
     benchmark::Shutdown();
     return 0;
 }

@@ -248,7 +248,7 @@ int RunHost(const std::vector<std::string>& args, std::ostream& out, std::ostrea
             if (!line.script && !line.exportPath) return 0;
         }
     }
-    if (line.exportPath && !windows) {
+    if (line.exportPath) {
         GCodeSettings gcode{line.laserPower, line.feed, line.inches};
         const ExportOutcome exported =
             ExportDrawing(CurrentCommandManager().EntMgr(), *line.exportPath, gcode);
@@ -257,7 +257,7 @@ int RunHost(const std::vector<std::string>& args, std::ostream& out, std::ostrea
             return kExitFailed;
         }
         out << "Exported " << exported.message << "\n";
-        if (!line.script) return 0;
+        if (!line.script && !windows) return 0;
     }
     if (!windows && line.text && !line.script && !line.demo) return 0;
     if (!windows && line.drawing && !line.script && !line.demo) {

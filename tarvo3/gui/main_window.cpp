@@ -93,8 +93,7 @@ void MainWindow::RunPluginItem(const Plugin& plugin, int item) {
 void MainWindow::AskForDrawing() {
     const QString path = QFileDialog::getOpenFileName(
         this, HostText("Open drawing"), QString(),
-        HostText("Drawings (%1);;All files (*)")
-            .arg(QString::fromStdString(DrawingFilePatterns())),
+        HostText("Drawings (%1);;All files (*)").arg(QString::fromStdString(DrawingFilePatterns())),
         nullptr, QFileDialog::DontUseNativeDialog);
     if (!path.isEmpty()) OpenDrawing(path);
 }
