@@ -1,4 +1,4 @@
-// Adjust kerning (7048): the kerning dialog for the chosen font file.
+// Adjust kerning: the kerning dialog for the chosen font file.
 #include "editor/add_zs_font.h"
 #include "fontfile/font_file_open.h"
 #include "framework/cfile.h"

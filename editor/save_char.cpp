@@ -1,4 +1,4 @@
-// Save Char (7031): the glyph under edit is stored in the font file.
+// Save Char: the glyph under edit is stored in the font file.
 #include <memory>
 
 #include "editor/add_zs_font.h"

@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "framework/cstring.h"
@@ -82,11 +83,19 @@ int RunCoverage(CommandArgs args, std::ostream& out, std::ostream& err) {
     };
     std::vector<RowCount> counts;
     std::size_t has = 0;
+    // Whether each record can be read, found once: codes may share a large one.
+    std::unordered_map<std::uint32_t, bool> readable;
+    auto hasGlyph = [&](std::uint16_t code) {
+        if (!font.HasGlyphEntry(code)) return false;
+        const auto [known, isNew] = readable.try_emplace(font.GlyphEntry(code), false);
+        if (isNew) known->second = font.Glyph(code).has_value();
+        return known->second;
+    };
     for (const CharacterRow& row : set->rows) {
         RowCount& count = counts.emplace_back();
         for (const char16_t unit : row.characters) {
             const auto code = CodeOfTypedUnit(unit);
-            if (code && font.HasGlyphEntry(*code) && font.Glyph(*code))
+            if (code && hasGlyph(*code))
                 ++count.has;
             else
                 count.missing.push_back(DescribeMissing(unit, code));

@@ -108,7 +108,7 @@ int RunRender(CommandArgs args, std::ostream& out, std::ostream& err) {
 
     const Canvas canvas = CanvasFor(layout.box, layout.lineHeight, size);
     std::optional<TravelOverlay> overlay;
-    if (parsed->Has("--travel")) overlay = TravelOverlayOf(font, text, layout);
+    if (parsed->Has("--travel")) overlay = TravelOverlayOf(layout);
     std::vector<std::uint8_t> content;
     if (png) {
         auto image = StrokesToPng(layout.strokes, canvas, error, overlay ? &*overlay : nullptr);

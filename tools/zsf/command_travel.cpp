@@ -1,5 +1,6 @@
 #include <optional>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "tools/zsf/char_codes.h"
@@ -80,20 +81,25 @@ int RunTravel(CommandArgs args, std::ostream& out, std::ostream& err) {
 
     std::vector<Measured> measured;
     GlyphTravel total;
+    // Codes may all name one large record: each record is walked once.
+    std::unordered_map<std::uint32_t, std::optional<StrokeSummary>> summaries;
     const std::uint32_t first = only ? *only : 0;
     const std::uint32_t end = only ? *only + 1u : font.CharCount();
     for (std::uint32_t c = first; c < end; ++c) {
         const auto code = static_cast<std::uint16_t>(c);
         if (!font.HasGlyphEntry(code)) continue;
-        const auto glyph = font.Glyph(code);
-        if (!glyph) {
+        auto [known, isNew] = summaries.try_emplace(font.GlyphEntry(code));
+        if (isNew)
+            if (const auto glyph = font.Glyph(code)) known->second = SummaryOf(*glyph);
+        const std::optional<StrokeSummary>& strokes = known->second;
+        if (!strokes) {
             ReportError(err, "travel",
                         "warning: the glyph of code " + NameOfCode(code) +
                             " cannot be read and is left out (see zsf check)",
                         kExitOk);
             continue;
         }
-        const GlyphTravel travel = TravelOf(*glyph, EndsInFont(font, code, *glyph));
+        const GlyphTravel travel = TravelOf(*strokes, EndsInFont(font, code, *strokes));
         measured.push_back({code, travel});
         total += travel;
     }

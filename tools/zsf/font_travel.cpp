@@ -4,9 +4,9 @@
 
 #include "tools/zsf/tool_output.h"
 
-GlyphEnds EndsInFont(FontSource& font, std::uint16_t code, const zsf::Glyph& glyph) {
+GlyphEnds EndsInFont(FontSource& font, std::uint16_t code, const StrokeSummary& strokes) {
     const auto size = font.Size(code);
-    return GlyphEndsOf(glyph, size ? size->fLeftSide : font.Head().fDefLeftSide,
+    return GlyphEndsOf(strokes, size ? size->fLeftSide : font.Head().fDefLeftSide,
                        size ? size->fRightSide : font.Head().fDefRightSide);
 }
 

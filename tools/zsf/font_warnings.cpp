@@ -5,6 +5,7 @@
 #include <map>
 #include <span>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "fontfile/cell_metrics.h"
 #include "fontfile/font_head.h"
@@ -118,6 +119,7 @@ std::vector<FontWarning> FindFontWarnings(const zsf::FontImage& image) {
         InkExtent ink;
     };
     std::unordered_map<std::uint32_t, Looked> looked;
+    std::unordered_set<std::uint32_t> pairsLookedAt;
     for (std::uint32_t c = 0; c < image.CharCount(); ++c) {
         const auto code = static_cast<std::uint16_t>(c);
         if (image.HasGlyph(c)) {
@@ -137,7 +139,9 @@ std::vector<FontWarning> FindFontWarnings(const zsf::FontImage& image) {
             }
             if (known->second.sound) AddOutsideCell(image, head, code, known->second.ink, warnings);
         }
-        if (image.HasSize(c)) AddPairWarnings(image, code, warnings);
+        // A size record that several codes name is told once, under the first.
+        if (image.HasSize(c) && pairsLookedAt.insert(image.SizeEntry(c)).second)
+            AddPairWarnings(image, code, warnings);
     }
     return warnings;
 }

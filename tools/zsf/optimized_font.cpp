@@ -65,7 +65,7 @@ std::optional<OptimizedFont> OptimizeFont(std::span<const std::uint8_t> file,
     }
     const FontHead head =
         FontHeadFromBytes(std::span<const std::uint8_t, kFontHeadSize>(file.data(), kFontHeadSize));
-    auto endsOf = [&](std::uint16_t code, const zsf::Glyph& glyph) {
+    auto endsOf = [&](std::uint16_t code, const StrokeSummary& strokes) {
         float left = head.fDefLeftSide, right = head.fDefRightSide;
         // A bearing that is no number reads as no size record, as the reader does.
         const auto size = image.SizeOf(code);
@@ -73,7 +73,7 @@ std::optional<OptimizedFont> OptimizeFont(std::span<const std::uint8_t> file,
             left = size->left;
             right = size->right;
         }
-        return GlyphEndsOf(glyph, left, right);
+        return GlyphEndsOf(strokes, left, right);
     };
 
     OptimizedFont result;
@@ -85,13 +85,15 @@ std::optional<OptimizedFont> OptimizeFont(std::span<const std::uint8_t> file,
             result.unreadable += shared.codes.size();
             continue;
         }
+        const StrokeSummary before = SummaryOf(*glyph);
         const zsf::Glyph better =
-            OptimizeStrokeOrder(*glyph, endsOf(shared.codes[0], *glyph), options);
+            OptimizeStrokeOrder(*glyph, endsOf(shared.codes[0], before), options);
+        const StrokeSummary after = SummaryOf(better);
         // Codes that share a record may differ in bearings; none may lose.
         bool keep = false;
         for (const std::uint16_t code : shared.codes) {
-            const GlyphEnds ends = endsOf(code, *glyph);
-            keep = keep || TravelOf(better, ends).penUp > TravelOf(*glyph, ends).penUp;
+            const GlyphEnds ends = endsOf(code, before);
+            keep = keep || TravelOf(after, ends).penUp > TravelOf(before, ends).penUp;
         }
         record.clear();
         zsf::AppendCurveRecord(record, better);
@@ -106,9 +108,9 @@ std::optional<OptimizedFont> OptimizeFont(std::span<const std::uint8_t> file,
             result.changed += shared.codes.size();
         }
         for (const std::uint16_t code : shared.codes) {
-            const GlyphEnds ends = endsOf(code, *glyph);
-            const GlyphTravel before = TravelOf(*glyph, ends);
-            result.glyphs.push_back({code, before, rewritten ? TravelOf(better, ends) : before});
+            const GlyphEnds ends = endsOf(code, before);
+            const GlyphTravel was = TravelOf(before, ends);
+            result.glyphs.push_back({code, was, rewritten ? TravelOf(after, ends) : was});
         }
     }
     std::sort(result.glyphs.begin(), result.glyphs.end(),

@@ -37,5 +37,17 @@ inline PenPoint ToPen(const zsf::Point& p) {
     return {p.x, p.y};
 }
 
+// What the travel of a glyph needs of its strokes, whatever its bearings: so
+// that codes sharing one record are measured without walking it again.
+struct StrokeSummary {
+    bool any = false;           // some curve has points
+    PenPoint first, last;       // the first stroke's start, the last stroke's end
+    double minX = 0, maxX = 0;  // the extent of the points in x
+    GlyphTravel inside;         // drawn, between strokes, lifts (penUp unused)
+};
+StrokeSummary SummaryOf(const zsf::Glyph& glyph);
+GlyphEnds GlyphEndsOf(const StrokeSummary& strokes, float left, float right);
+GlyphTravel TravelOf(const StrokeSummary& strokes, const GlyphEnds& ends);
+
 // Curves without points are not drawn and cost no travel.
 GlyphTravel TravelOf(const zsf::Glyph& glyph, const GlyphEnds& ends);

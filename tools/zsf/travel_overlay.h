@@ -3,10 +3,8 @@
 // glyph (from its origin through its strokes in stored order to the next
 // origin) and, at the start of each stroke, its number within the glyph and
 // the direction it is burned in.
-#include <string>
 #include <vector>
 
-#include "tools/zsf/font_source.h"
 #include "tools/zsf/text_layout.h"
 
 struct PenMove {
@@ -24,6 +22,5 @@ struct TravelOverlay {
     std::vector<StrokeMark> marks;
 };
 
-// The overlay of layout, which LayOutText made of text with font.
-TravelOverlay TravelOverlayOf(FontSource& font, const std::u16string& text,
-                              const TextLayout& layout);
+// The overlay of a set text, from where the layout placed each character.
+TravelOverlay TravelOverlayOf(const TextLayout& layout);
