@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <map>
 #include <mutex>
 #include <utility>
@@ -18,7 +19,12 @@ namespace {
 constexpr double kNoticeAfter = 1.0;  // seconds
 constexpr long kPollNanoseconds = 20'000'000;
 
-LockWaitNotice g_notice = nullptr;
+// Unless the program says otherwise, the user of the terminal is told.
+void TellTheTerminal(const std::string& path) {
+    std::fprintf(stderr, "Waiting for another program to finish saving %s ...\n", path.c_str());
+}
+
+LockWaitNotice g_notice = TellTheTerminal;
 double g_waitLimit = 30.0;
 
 std::mutex& RegistryMutex() {
