@@ -5,26 +5,27 @@
 #include "framework/dataexchange.h"
 #include "host/qglobal.h"
 #include "host/t3_entity.h"
+#include "resources/glyph_editor_ids.h"
 #include "resources/resource.h"
 
 BEGIN_MESSAGE_MAP(CAddZSFont, CDialog)
-ON_BN_CLICKED(7001, OnBrowseFontFile)
-ON_NOTIFY(UDN_DELTAPOS, 7018, OnDeltaPosOffsetY)
-ON_NOTIFY(UDN_DELTAPOS, 7019, OnDeltaPosScaleX)
-ON_NOTIFY(UDN_DELTAPOS, 7020, OnDeltaPosScaleY)
-ON_NOTIFY(UDN_DELTAPOS, 7035, OnDeltaPosLeftSide)
-ON_NOTIFY(UDN_DELTAPOS, 7034, OnDeltaPosRightSide)
-ON_BN_CLICKED(7021, OnUpdateFont)
-ON_EN_CHANGE(7002, OnChangeChar)
-ON_BN_CLICKED(7030, OnLoadChar)
-ON_BN_CLICKED(7031, OnSaveChar)
-ON_EN_CHANGE(7015, OnChangeScaleX)
-ON_EN_CHANGE(7016, OnChangeScaleY)
-ON_EN_CHANGE(7014, OnChangeOffsetY)
-ON_EN_CHANGE(7032, OnChangeLeftSide)
-ON_EN_CHANGE(7033, OnChangeRightSide)
-ON_BN_CLICKED(7045, OnShowHelp)
-ON_BN_CLICKED(7048, OnAdjustKerning)
+ON_BN_CLICKED(GlyphEditorIds::kBrowseFontFile, OnBrowseFontFile)
+ON_NOTIFY(UDN_DELTAPOS, GlyphEditorIds::kOffsetYSpin, OnDeltaPosOffsetY)
+ON_NOTIFY(UDN_DELTAPOS, GlyphEditorIds::kScaleXSpin, OnDeltaPosScaleX)
+ON_NOTIFY(UDN_DELTAPOS, GlyphEditorIds::kScaleYSpin, OnDeltaPosScaleY)
+ON_NOTIFY(UDN_DELTAPOS, GlyphEditorIds::kLeftSideSpin, OnDeltaPosLeftSide)
+ON_NOTIFY(UDN_DELTAPOS, GlyphEditorIds::kRightSideSpin, OnDeltaPosRightSide)
+ON_BN_CLICKED(GlyphEditorIds::kUpdateFont, OnUpdateFont)
+ON_EN_CHANGE(GlyphEditorIds::kChar, OnChangeChar)
+ON_BN_CLICKED(GlyphEditorIds::kLoadChar, OnLoadChar)
+ON_BN_CLICKED(GlyphEditorIds::kSaveChar, OnSaveChar)
+ON_EN_CHANGE(GlyphEditorIds::kScaleX, OnChangeScaleX)
+ON_EN_CHANGE(GlyphEditorIds::kScaleY, OnChangeScaleY)
+ON_EN_CHANGE(GlyphEditorIds::kOffsetY, OnChangeOffsetY)
+ON_EN_CHANGE(GlyphEditorIds::kLeftSide, OnChangeLeftSide)
+ON_EN_CHANGE(GlyphEditorIds::kRightSide, OnChangeRightSide)
+ON_BN_CLICKED(GlyphEditorIds::kHelp, OnShowHelp)
+ON_BN_CLICKED(GlyphEditorIds::kAdjustKerning, OnAdjustKerning)
 END_MESSAGE_MAP()
 
 // Until a font file is chosen the header copy holds what a new font file gets,
@@ -44,40 +45,45 @@ void CAddZSFont::FreeGlyph() {
 }
 
 void CAddZSFont::EnableFontFileButtons(BOOL enable) {
-    if (CWnd* update = GetDlgItem(7021)) update->EnableWindow(enable);
-    if (CWnd* kerning = GetDlgItem(7048)) kerning->EnableWindow(enable);
+    if (CWnd* update = GetDlgItem(GlyphEditorIds::kUpdateFont)) update->EnableWindow(enable);
+    if (CWnd* kerning = GetDlgItem(GlyphEditorIds::kAdjustKerning)) kerning->EnableWindow(enable);
 }
 
 void CAddZSFont::DoDataExchange(CDataExchange* pDX) {
     CDialog::DoDataExchange(pDX);
-    DDX_Text(pDX, 7000, m_strFileName);
-    DDX_Text(pDX, 7002, m_strChar);
-    DDX_Text(pDX, 7014, m_fOffsetY);
-    DDX_Text(pDX, 7015, m_fScaleX);
-    DDX_Text(pDX, 7016, m_fScaleY);
-    DDX_Text(pDX, 7032, m_fLeftSide);
-    DDX_Text(pDX, 7033, m_fRightSide);
-    DDX_Control(pDX, 7012, m_wndShowFont);
+    DDX_Text(pDX, GlyphEditorIds::kFileName, m_strFileName);
+    DDX_Text(pDX, GlyphEditorIds::kChar, m_strChar);
+    DDX_Text(pDX, GlyphEditorIds::kOffsetY, m_fOffsetY);
+    DDX_Text(pDX, GlyphEditorIds::kScaleX, m_fScaleX);
+    DDX_Text(pDX, GlyphEditorIds::kScaleY, m_fScaleY);
+    DDX_Text(pDX, GlyphEditorIds::kLeftSide, m_fLeftSide);
+    DDX_Text(pDX, GlyphEditorIds::kRightSide, m_fRightSide);
+    DDX_Control(pDX, GlyphEditorIds::kPreview, m_wndShowFont);
 }
 
 BOOL CAddZSFont::OnInitDialog() {
     CDialog::OnInitDialog();
 
-    SetDlgItemText(7003, QGlobal::gf_Str("ZSFFONT_FILENAME", u"Zsf font name"));
-    SetDlgItemText(7004, QGlobal::gf_Str("GRAPHCHAR", u"Char of graph"));
+    SetDlgItemText(GlyphEditorIds::kFileNameLabel,
+                   QGlobal::gf_Str("ZSFFONT_FILENAME", u"Zsf font name"));
+    SetDlgItemText(GlyphEditorIds::kCharLabel, QGlobal::gf_Str("GRAPHCHAR", u"Char of graph"));
     SetDlgItemText(IDOK, QGlobal::gf_Str("IDOK", u"&OK"));
     SetDlgItemText(IDCANCEL, QGlobal::gf_Str("IDCANCEL", u"Cancel"));
-    SetDlgItemText(7021, QGlobal::gf_Str("UPDATEFONTFILE", u"Update font file"));
-    SetDlgItemText(7023, QGlobal::gf_Str("OFFSET_DIST", u"Offset dist") + u" Y");
-    SetDlgItemText(7024, QGlobal::gf_Str("SCALE", u"Scale") + u" X");
-    SetDlgItemText(7025, QGlobal::gf_Str("SCALE", u"Scale") + u" Y");
-    SetDlgItemText(7030, QGlobal::gf_Str("LOADCHAR", u"Load char data"));
-    SetDlgItemText(7031, QGlobal::gf_Str("SAVECHAR", u"Save char data"));
-    SetDlgItemText(7038, QGlobal::gf_Str("LEFTSIDE", u"Left side bearing"));
-    SetDlgItemText(7039, QGlobal::gf_Str("RIGHTSIDE", u"Right side bearing"));
-    SetDlgItemText(7045, QGlobal::gf_Str("HELP", u"Help"));
+    SetDlgItemText(GlyphEditorIds::kUpdateFont,
+                   QGlobal::gf_Str("UPDATEFONTFILE", u"Update font file"));
+    SetDlgItemText(GlyphEditorIds::kOffsetYLabel,
+                   QGlobal::gf_Str("OFFSET_DIST", u"Offset dist") + u" Y");
+    SetDlgItemText(GlyphEditorIds::kScaleXLabel, QGlobal::gf_Str("SCALE", u"Scale") + u" X");
+    SetDlgItemText(GlyphEditorIds::kScaleYLabel, QGlobal::gf_Str("SCALE", u"Scale") + u" Y");
+    SetDlgItemText(GlyphEditorIds::kLoadChar, QGlobal::gf_Str("LOADCHAR", u"Load char data"));
+    SetDlgItemText(GlyphEditorIds::kSaveChar, QGlobal::gf_Str("SAVECHAR", u"Save char data"));
+    SetDlgItemText(GlyphEditorIds::kLeftSideLabel,
+                   QGlobal::gf_Str("LEFTSIDE", u"Left side bearing"));
+    SetDlgItemText(GlyphEditorIds::kRightSideLabel,
+                   QGlobal::gf_Str("RIGHTSIDE", u"Right side bearing"));
+    SetDlgItemText(GlyphEditorIds::kHelp, QGlobal::gf_Str("HELP", u"Help"));
     SetWindowText(QGlobal::gf_Str("ZSFFONT", u"Zsf font"));
-    SetDlgItemText(7048, QGlobal::gf_Str("CHARKERNING", u"Char kerning"));
+    SetDlgItemText(GlyphEditorIds::kAdjustKerning, QGlobal::gf_Str("CHARKERNING", u"Char kerning"));
 
     m_wndShowFont.CEntShowWnd::OnCreateWnd(&m_wndShowFont, 1);
     m_wndShowFont.SetOwner(this);

@@ -1,5 +1,5 @@
 #pragma once
-// CAddZSFont: the glyph editor, the plug-in's main dialog (template 7005). It
+// CAddZSFont: the glyph editor, the plug-in's main dialog (template IDD_GLYPH_EDITOR). It
 // holds all the state of one opening: the font file, the character, the five
 // values that place the glyph in its cell, a copy of the font header, the glyph
 // entity and the preview. The buttons' work lives in files of its own, one per
@@ -44,50 +44,50 @@ class CAddZSFont : public CDialog {
 
     // Members, in the order of the dialog's data; the other handlers of the
     // editor read and write them directly.
-    CString m_strFileName;      // 7000: path of the font file
-    CString m_strChar;          // 7002: the character, as typed
-    float m_fOffsetY = 0.0f;    // 7014: vertical offset of the glyph
-    float m_fScaleX = 1.0f;     // 7015: horizontal scale
-    float m_fScaleY = 1.0f;     // 7016: vertical scale
-    float m_fLeftSide = 0.0f;   // 7032: left side bearing
-    float m_fRightSide = 0.0f;  // 7033: right side bearing
+    CString m_strFileName;      // path of the font file
+    CString m_strChar;          // the character, as typed
+    float m_fOffsetY = 0.0f;    // vertical offset of the glyph
+    float m_fScaleX = 1.0f;     // horizontal scale
+    float m_fScaleY = 1.0f;     // vertical scale
+    float m_fLeftSide = 0.0f;   // left side bearing
+    float m_fRightSide = 0.0f;  // right side bearing
     // The header of the chosen font file; until one is chosen, the header that
     // a new font file gets with the default properties.
     FontHead m_FontHead;
     void* m_pEntChar = nullptr;  // the glyph under edit; owned
-    CShowFontWnd m_wndShowFont;  // 7012: the preview
+    CShowFontWnd m_wndShowFont;  // the preview
 
   protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
 
-    // "..." (7001): choose, create or upgrade the font file.
+    // "...": choose, create or upgrade the font file.
     afx_msg void OnBrowseFontFile();
     // The spins step their value and show it in the field and the preview.
-    afx_msg void OnDeltaPosOffsetY(NMHDR* header, LRESULT* result);    // 7018
-    afx_msg void OnDeltaPosScaleX(NMHDR* header, LRESULT* result);     // 7019
-    afx_msg void OnDeltaPosScaleY(NMHDR* header, LRESULT* result);     // 7020
-    afx_msg void OnDeltaPosLeftSide(NMHDR* header, LRESULT* result);   // 7035
-    afx_msg void OnDeltaPosRightSide(NMHDR* header, LRESULT* result);  // 7034
-    afx_msg void OnUpdateFont();                                       // 7021
-    afx_msg void OnChangeChar();                                       // 7002: nothing
-    afx_msg void OnLoadChar();                                         // 7030
-    afx_msg void OnSaveChar();                                         // 7031
+    afx_msg void OnDeltaPosOffsetY(NMHDR* header, LRESULT* result);
+    afx_msg void OnDeltaPosScaleX(NMHDR* header, LRESULT* result);
+    afx_msg void OnDeltaPosScaleY(NMHDR* header, LRESULT* result);
+    afx_msg void OnDeltaPosLeftSide(NMHDR* header, LRESULT* result);
+    afx_msg void OnDeltaPosRightSide(NMHDR* header, LRESULT* result);
+    afx_msg void OnUpdateFont();
+    afx_msg void OnChangeChar();  // nothing
+    afx_msg void OnLoadChar();
+    afx_msg void OnSaveChar();
     // Typing into a number field pushes that one value into the preview.
-    afx_msg void OnChangeScaleX();     // 7015
-    afx_msg void OnChangeScaleY();     // 7016
-    afx_msg void OnChangeOffsetY();    // 7014
-    afx_msg void OnChangeLeftSide();   // 7032
-    afx_msg void OnChangeRightSide();  // 7033
-    afx_msg void OnShowHelp();         // 7045: the metrics help
-    afx_msg void OnAdjustKerning();    // 7048: the kerning dialog
+    afx_msg void OnChangeScaleX();
+    afx_msg void OnChangeScaleY();
+    afx_msg void OnChangeOffsetY();
+    afx_msg void OnChangeLeftSide();
+    afx_msg void OnChangeRightSide();
+    afx_msg void OnShowHelp();       // the metrics help
+    afx_msg void OnAdjustKerning();  // the kerning dialog
 
     DECLARE_MESSAGE_MAP()
 
   private:
     // Destroys the glyph under edit; neither the editor nor the preview keeps it.
     void FreeGlyph();
-    // Update Font (7021) and Adjust kerning (7048) need a current font file.
+    // Update Font and Adjust kerning need a current font file.
     void EnableFontFileButtons(BOOL enable);
     void RepaintPreview();
     void PushStepsToPreview();

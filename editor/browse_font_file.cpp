@@ -1,4 +1,4 @@
-// "..." (7001): choosing and upgrading the font file (creating one is
+// "...": choosing and upgrading the font file (creating one is
 // create_font_file.cpp).
 #include <optional>
 #include <vector>

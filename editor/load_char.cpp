@@ -1,4 +1,4 @@
-// Load Char (7030): a stored character becomes the glyph under edit.
+// Load Char: a stored character becomes the glyph under edit.
 #include <memory>
 
 #include "editor/add_zs_font.h"

@@ -1,4 +1,4 @@
-// Help (7045): the metrics help dialog, modal over the editor.
+// Help: the metrics help dialog, modal over the editor.
 #include "editor/add_zs_font.h"
 #include "help/dlg_help.h"
 

@@ -1,4 +1,4 @@
-// Update Font (7021): the font's properties are rewritten in its header.
+// Update Font: the font's properties are rewritten in its header.
 #include <optional>
 
 #include "editor/add_zs_font.h"

@@ -2,7 +2,9 @@
 
 #include <cerrno>
 
+#include "format/zsf_file_outcome.h"
 #include "host/qglobal.h"
+#include "host/zsf_outcome_text.h"
 
 CString FailedWriteText(const CString& reason) {
     CString text = QGlobal::gf_Str("ZYRFONT_WRITEFAILED", u"The font file could not be written:");
@@ -11,7 +13,7 @@ CString FailedWriteText(const CString& reason) {
 }
 
 CString FailedWriteText(const FileResult& result) {
-    const CString reason = CString::FromUtf8(result.Describe());
+    const CString reason = ZSF_OutcomeText(zsf::OutcomeOfFile(result));
     if (result.failedStep != FileResult::Step::SyncFolder) return FailedWriteText(reason);
     return NotFlushedText(reason);
 }
@@ -42,5 +44,5 @@ std::optional<CString> UnusableFontFileText(int openError) {
             return std::nullopt;
     }
     return QGlobal::gf_Str("ZYRFONT_UNUSABLE", u"The font file cannot be used:") + CString(u"\n") +
-           CString::FromUtf8(why.Describe());
+           ZSF_OutcomeText(zsf::OutcomeOfFile(why));
 }

@@ -5,11 +5,12 @@
 #include "fontfile/font_head.h"
 #include "framework/dataexchange.h"
 #include "host/qglobal.h"
+#include "resources/font_properties_ids.h"
 #include "resources/resource.h"
 
 BEGIN_MESSAGE_MAP(CNewZsf, CDialog)
-ON_EN_KILLFOCUS(7012, OnKillFocusDoubleHeight)
-ON_EN_KILLFOCUS(7011, OnKillFocusDoubleWidth)
+ON_EN_KILLFOCUS(FontPropertiesIds::kDoubleHeight, OnKillFocusDoubleHeight)
+ON_EN_KILLFOCUS(FontPropertiesIds::kDoubleWidth, OnKillFocusDoubleWidth)
 END_MESSAGE_MAP()
 
 CNewZsf::CNewZsf(CWnd* parent) : CDialog(IDD_FONT_PROPERTIES, parent) {}
@@ -18,26 +19,32 @@ CNewZsf::~CNewZsf() = default;
 
 void CNewZsf::DoDataExchange(CDataExchange* pDX) {
     CDialog::DoDataExchange(pDX);
-    DDX_Text(pDX, 7014, m_fSingleHeight);
-    DDX_Text(pDX, 7013, m_fSingleWidth);
-    DDX_Text(pDX, 7012, m_fDoubleHeight);
-    DDX_Text(pDX, 7006, m_strFontName);
-    DDX_Text(pDX, 7011, m_fDoubleWidth);
-    DDX_Text(pDX, 7036, m_fDescentRatio);
-    DDX_Check(pDX, 7050, m_bCanHatch);
+    DDX_Text(pDX, FontPropertiesIds::kSingleHeight, m_fSingleHeight);
+    DDX_Text(pDX, FontPropertiesIds::kSingleWidth, m_fSingleWidth);
+    DDX_Text(pDX, FontPropertiesIds::kDoubleHeight, m_fDoubleHeight);
+    DDX_Text(pDX, FontPropertiesIds::kFontName, m_strFontName);
+    DDX_Text(pDX, FontPropertiesIds::kDoubleWidth, m_fDoubleWidth);
+    DDX_Text(pDX, FontPropertiesIds::kDescentRatio, m_fDescentRatio);
+    DDX_Check(pDX, FontPropertiesIds::kCanHatch, m_bCanHatch);
 }
 
 BOOL CNewZsf::OnInitDialog() {
     CDialog::OnInitDialog();
 
     SetWindowText(QGlobal::gf_Str("ZYRFONT_PROPERTY", u"Font Property"));
-    SetDlgItemText(7005, QGlobal::gf_Str("ZSFFONT_NAME", u"Zsf Font Name"));
-    SetDlgItemText(7007, QGlobal::gf_Str("DOUBLEWIDTH", u"Double char Width"));
-    SetDlgItemText(7008, QGlobal::gf_Str("DOUBLEHEIGHT", u"Double char Height"));
-    SetDlgItemText(7009, QGlobal::gf_Str("SINGLEWIDTH", u"Single char Width"));
-    SetDlgItemText(7010, QGlobal::gf_Str("SINGLEHEIGHT", u"Single char Height"));
-    SetDlgItemText(7050, QGlobal::gf_Str("CANHATCH", u"Can Hatch"));
-    SetDlgItemText(7037, QGlobal::gf_Str("DESCENTRATIO", u"Descent ratio"));
+    SetDlgItemText(FontPropertiesIds::kFontNameLabel,
+                   QGlobal::gf_Str("ZSFFONT_NAME", u"Zsf Font Name"));
+    SetDlgItemText(FontPropertiesIds::kDoubleWidthLabel,
+                   QGlobal::gf_Str("DOUBLEWIDTH", u"Double char Width"));
+    SetDlgItemText(FontPropertiesIds::kDoubleHeightLabel,
+                   QGlobal::gf_Str("DOUBLEHEIGHT", u"Double char Height"));
+    SetDlgItemText(FontPropertiesIds::kSingleWidthLabel,
+                   QGlobal::gf_Str("SINGLEWIDTH", u"Single char Width"));
+    SetDlgItemText(FontPropertiesIds::kSingleHeightLabel,
+                   QGlobal::gf_Str("SINGLEHEIGHT", u"Single char Height"));
+    SetDlgItemText(FontPropertiesIds::kCanHatch, QGlobal::gf_Str("CANHATCH", u"Can Hatch"));
+    SetDlgItemText(FontPropertiesIds::kDescentRatioLabel,
+                   QGlobal::gf_Str("DESCENTRATIO", u"Descent ratio"));
     SetDlgItemText(IDOK, QGlobal::gf_Str("IDOK", u"&OK"));
     SetDlgItemText(IDCANCEL, QGlobal::gf_Str("IDCANCEL", u"Cancel"));
     return TRUE;

@@ -1,5 +1,5 @@
 #pragma once
-// CNewZsf: the font-properties dialog (template 7001). It asks for the
+// CNewZsf: the font-properties dialog (template IDD_FONT_PROPERTIES). It asks for the
 // properties of a new font file, and shows and edits those of an existing
 // font's header. It reads and writes no file itself.
 #include "framework/afxmsg.h"
@@ -17,16 +17,16 @@ class CNewZsf : public CDialog {
     void OnOK() override;
 
     // Members, in the order of the dialog's data.
-    float m_fSingleHeight = 20.0f;                     // 7014
-    float m_fSingleWidth = 10.0f;                      // 7013
-    float m_fDoubleHeight = 20.0f;                     // 7012
-    CString m_strFontName = CString(u"User Defined");  // 7006
-    float m_fDoubleWidth = 20.0f;                      // 7011
-    float m_fAscentRatio = 70.0f;                      // no field: 100 - descent when written
-    float m_fDescentRatio = 30.0f;                     // 7036, percent
-    float m_fDefLeftSide = 2.0f;                       // no field
-    float m_fDefRightSide = 2.0f;                      // no field
-    int m_bCanHatch = 0;                               // 7050
+    float m_fSingleHeight = 20.0f;
+    float m_fSingleWidth = 10.0f;
+    float m_fDoubleHeight = 20.0f;
+    CString m_strFontName = CString(u"User Defined");
+    float m_fDoubleWidth = 20.0f;
+    float m_fAscentRatio = 70.0f;   // no field: 100 - descent when written
+    float m_fDescentRatio = 30.0f;  // percent
+    float m_fDefLeftSide = 2.0f;    // no field
+    float m_fDefRightSide = 2.0f;   // no field
+    int m_bCanHatch = 0;
 
   protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -34,13 +34,16 @@ class CNewZsf : public CDialog {
 
     // Leaving Font Height makes the single-byte height the same; leaving Font
     // Width makes the single-byte width half of it.
-    afx_msg void OnKillFocusDoubleHeight();  // 7012
-    afx_msg void OnKillFocusDoubleWidth();   // 7011
+    afx_msg void OnKillFocusDoubleHeight();
+    afx_msg void OnKillFocusDoubleWidth();
 
     DECLARE_MESSAGE_MAP()
 };
 
+namespace zsf {
 struct FontHead;
+}
+using FontHead = zsf::FontHead;
 struct FontProperties;
 
 // The dialog's members as the properties of a header: the name converted to

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "format/zsf_layout.h"
+#include "format/zsf_tables.h"
 #include "framework/byte_reader.h"
 #include "fuzz/fuzz_support.h"
-#include "kernel/zsf/zsf_layout.h"
-#include "kernel/zsf/zsf_tables.h"
 #include "tools/zsf/commands.h"
 
 namespace {
@@ -50,7 +50,7 @@ bool ExportFitsFuzzing(std::span<const std::uint8_t> bytes) {
     constexpr std::uint64_t kMostGlyphs = 256;
     const ByteReader file(bytes);
     zsf::TableLayout layout;
-    if (zsf::CheckHead(file, bytes.size(), layout) != zsf::HeadProblem::None) return true;
+    if (!zsf::CheckHead(file, bytes.size(), layout)) return true;
     if (layout.charCount == 0) return true;
     const auto table = file.Sub(layout.curveTablePos, zsf::kTableEntrySize * layout.charCount);
     if (!table) return true;

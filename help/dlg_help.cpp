@@ -2,18 +2,12 @@
 
 #include "framework/dataexchange.h"
 #include "host/qglobal.h"
+#include "resources/metrics_help_ids.h"
 #include "resources/resource.h"
 
 namespace {
 
-constexpr int kBaseLineLabel = 7042;
-constexpr int kAscentLabel = 7043;
-constexpr int kDescentLabel = 7037;
-constexpr int kLeftSideLabel = 7038;
-constexpr int kRightSideLabel = 7039;
-constexpr int kCharWidthLabel = 7041;
-constexpr int kCharHeightLabel = 7040;
-constexpr int kHelpText = 7044;
+using namespace MetricsHelpIds;
 
 struct HelpLine {
     const char* key;

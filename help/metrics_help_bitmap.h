@@ -1,5 +1,5 @@
 #pragma once
-// Bitmap 7004, the picture of the metrics help dialog, as a resource of a module.
+// Bitmap IDB_METRICS_HELP, the picture of the metrics help dialog, as a resource of a module.
 #include "framework/modulestate.h"
 
 // Adds the picture to state's bitmaps, where the help dialog's picture control

@@ -1,19 +1,18 @@
 #include "kerning/dlg_kern.h"
 
-#include <array>
-
 #include "fontfile/cell_metrics.h"
-#include "fontfile/font_head.h"
+#include "fontfile/font_file_open.h"
 #include "framework/cfile.h"
 #include "framework/dataexchange.h"
 #include "host/qglobal.h"
+#include "resources/kerning_ids.h"
 #include "resources/resource.h"
 
 BEGIN_MESSAGE_MAP(CDlgKern, CDialog)
-ON_BN_CLICKED(7047, OnSaveKerning)
-ON_EN_CHANGE(7046, OnChangeKerning)
-ON_EN_CHANGE(7002, OnChangeTwoChars)
-ON_NOTIFY(UDN_DELTAPOS, 7017, OnDeltaposKerning)
+ON_BN_CLICKED(KerningIds::kSaveKerning, OnSaveKerning)
+ON_EN_CHANGE(KerningIds::kKerning, OnChangeKerning)
+ON_EN_CHANGE(KerningIds::kTwoChars, OnChangeTwoChars)
+ON_NOTIFY(UDN_DELTAPOS, KerningIds::kKerningSpin, OnDeltaposKerning)
 END_MESSAGE_MAP()
 
 CDlgKern::CDlgKern(CWnd* parent) : CDialog(IDD_KERNING, parent) {}
@@ -24,30 +23,31 @@ CDlgKern::~CDlgKern() {
 
 void CDlgKern::DoDataExchange(CDataExchange* pDX) {
     CDialog::DoDataExchange(pDX);
-    DDX_Text(pDX, 7046, m_fKerning);
-    DDX_Text(pDX, 7002, m_strTwoChars);
-    DDX_Control(pDX, 7012, m_wndShowFont);
+    DDX_Text(pDX, KerningIds::kKerning, m_fKerning);
+    DDX_Text(pDX, KerningIds::kTwoChars, m_strTwoChars);
+    DDX_Control(pDX, KerningIds::kPreview, m_wndShowFont);
 }
 
 BOOL CDlgKern::OnInitDialog() {
     CDialog::OnInitDialog();
 
-    SetDlgItemText(7004, QGlobal::gf_Str("INPUT2CHAR", u"Input two Character:"));
+    SetDlgItemText(KerningIds::kTwoCharsLabel,
+                   QGlobal::gf_Str("INPUT2CHAR", u"Input two Character:"));
     SetDlgItemText(IDOK, QGlobal::gf_Str("IDOK", u"&OK"));
     SetDlgItemText(IDCANCEL, QGlobal::gf_Str("IDCANCEL", u"Cancel"));
     SetWindowText(QGlobal::gf_Str("CHARKERNING", u"Char kerning"));
-    SetDlgItemText(7049, QGlobal::gf_Str("CHARKERNING", u"Char kerning"));
-    SetDlgItemText(7047, QGlobal::gf_Str("SAVEKERNING", u"Save Kerning to file"));
+    SetDlgItemText(KerningIds::kKerningLabel, QGlobal::gf_Str("CHARKERNING", u"Char kerning"));
+    SetDlgItemText(KerningIds::kSaveKerning,
+                   QGlobal::gf_Str("SAVEKERNING", u"Save Kerning to file"));
 
     // The double-byte cell, whatever the characters: its height sets the
     // ascent and descent of every pair. The file stays open (and denied to
     // other readers) until the dialog has fitted its preview.
     CFile file;
     if (file.Open(m_strFileName, CFile::modeRead | CFile::shareDenyRead | CFile::typeBinary)) {
-        std::array<std::uint8_t, kFontHeadSize> bytes{};
         file.Seek(0, CFile::begin);
-        if (file.Read(bytes.data(), kFontHeadSize) == kFontHeadSize) {
-            const CellMetrics cell = CellMetricsFor(FontHeadFromBytes(bytes), 256);
+        if (const FontHeadRead read = ReadFontHeadFrom(file); read.complete) {
+            const CellMetrics cell = CellMetricsFor(read.head, 256);
             m_wndShowFont.m_fCharWidth = cell.fCharWidth;
             m_wndShowFont.m_fAscent = cell.fAscent;
             m_wndShowFont.m_fDescent = cell.fDescent;

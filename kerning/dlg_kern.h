@@ -1,5 +1,5 @@
 #pragma once
-// CDlgKern: the kerning dialog (template 7000). The user types two characters;
+// CDlgKern: the kerning dialog (template IDD_KERNING). The user types two characters;
 // the preview shows the left-hand glyph in its advance cell, which ends at
 // x = 0, and the right-hand glyph after it, placed by its left side bearing
 // plus the pair's kerning. The kerning field and its spin move the right-hand
@@ -21,13 +21,13 @@ class CDlgKern : public CDialog {
     ~CDlgKern() override;
 
     // Members, in the order of the dialog's data.
-    CString m_strTwoChars;           // 7002: left-hand, then right-hand character
-    float m_fKerning = 0.0f;         // 7046: kerning of the pair, drawing units
+    CString m_strTwoChars;           // left-hand, then right-hand character
+    float m_fKerning = 0.0f;         // kerning of the pair, drawing units
     float m_fSecondLeftSide = 0.0f;  // left side bearing of the right-hand character
     CString m_strFileName;           // the font file; set before the dialog runs
     void* m_pEntFirst = nullptr;     // left-hand glyph, moved into place; owned
     void* m_pEntSecond = nullptr;    // right-hand glyph, as stored; owned
-    CShowFontWnd m_wndShowFont;      // 7012: the preview
+    CShowFontWnd m_wndShowFont;      // the preview
 
   protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -35,10 +35,10 @@ class CDlgKern : public CDialog {
     // The framework's OK: the fields into the members, then the end. Writes nothing.
     void OnOK() override;
 
-    afx_msg void OnSaveKerning();                                    // 7047
-    afx_msg void OnChangeKerning();                                  // 7046
-    afx_msg void OnChangeTwoChars();                                 // 7002
-    afx_msg void OnDeltaposKerning(NMHDR* header, LRESULT* result);  // 7017
+    afx_msg void OnSaveKerning();
+    afx_msg void OnChangeKerning();
+    afx_msg void OnChangeTwoChars();
+    afx_msg void OnDeltaposKerning(NMHDR* header, LRESULT* result);
 
     DECLARE_MESSAGE_MAP()
 

@@ -1,4 +1,4 @@
-// "Save Kerning to file" (7047): the field's value for the two typed
+// "Save Kerning to file": the field's value for the two typed
 // characters, stored by rebuilding the font file.
 #include "fontfile/char_without_code.h"
 #include "framework/msgbox.h"

@@ -2,9 +2,9 @@
 
 #include "framework/cstring.h"
 #include "framework/modulestate.h"
+#include "host/plug_cmd_record.h"
 #include "host/qglobal.h"
 #include "plugin/glyph_editor_entry.h"
-#include "plugin/plug_cmd_record.h"
 
 namespace {
 

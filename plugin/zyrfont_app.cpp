@@ -1,12 +1,8 @@
 #include "plugin/zyrfont_app.h"
 
 #include "framework/modulestate.h"
-#include "resources/dialog_templates.h"
-
-// The help's picture is built with the help dialog, where that exists.
-#ifdef ZYR_HAVE_HELP
 #include "help/metrics_help_bitmap.h"
-#endif
+#include "resources/dialog_templates.h"
 
 BEGIN_MESSAGE_MAP(CZyrFontApp, CWinApp)
 END_MESSAGE_MAP()
@@ -24,14 +20,10 @@ class ModuleStateForLoad {
     ModuleStateForLoad() {
         AFX_MODULE_STATE* own = AfxGetStaticModuleState();
         RegisterDialogTemplates(*own);
-#ifdef ZYR_HAVE_HELP
         RegisterMetricsHelpBitmap(*own);
-#endif
         m_previous = AfxSetModuleState(own);
     }
-    void Restore() {
-        AfxSetModuleState(m_previous);
-    }
+    void Restore() { AfxSetModuleState(m_previous); }
 
   private:
     AFX_MODULE_STATE* m_previous = nullptr;

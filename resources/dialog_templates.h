@@ -5,10 +5,10 @@
 #include "framework/modulestate.h"
 #include "resources/resource.h"
 
-const AfxDialogTemplate& GlyphEditorTemplate();     // 7005
-const AfxDialogTemplate& FontPropertiesTemplate();  // 7001
-const AfxDialogTemplate& KerningTemplate();         // 7000
-const AfxDialogTemplate& MetricsHelpTemplate();     // 7003
+const AfxDialogTemplate& GlyphEditorTemplate();
+const AfxDialogTemplate& FontPropertiesTemplate();
+const AfxDialogTemplate& KerningTemplate();
+const AfxDialogTemplate& MetricsHelpTemplate();
 
 // Adds all four templates to state's resources.
 void RegisterDialogTemplates(AFX_MODULE_STATE& state);

@@ -146,11 +146,11 @@ TEST_F(CapturingEditor, PresentedImageShowsTheGlyphWhereTheFieldsPlaceIt) {
     };
     const Stage stages[] = {
         {"as captured", 0, u"", {0, 0}, {7.5, 10}, 7.5, false},
-        {"left side bearing 1", 7032, u"1", {1, 0}, {8.5, 10}, 8.5, false},
-        {"right side bearing 0.5", 7033, u"0.5", {1, 0}, {8.5, 10}, 9, true},
-        {"offset -1", 7014, u"-1", {1, -1}, {8.5, 9}, 9, true},
-        {"scale Y 0.5", 7016, u"0.5", {1, -1}, {8.5, 4}, 9, true},
-        {"scale X 0.5", 7015, u"0.5", {1, -1}, {4.75, 4}, 5.25, true},
+        {"left side bearing 1", GlyphEditorIds::kLeftSide, u"1", {1, 0}, {8.5, 10}, 8.5, false},
+        {"right side bearing 0.5", GlyphEditorIds::kRightSide, u"0.5", {1, 0}, {8.5, 10}, 9, true},
+        {"offset -1", GlyphEditorIds::kOffsetY, u"-1", {1, -1}, {8.5, 9}, 9, true},
+        {"scale Y 0.5", GlyphEditorIds::kScaleY, u"0.5", {1, -1}, {8.5, 4}, 9, true},
+        {"scale X 0.5", GlyphEditorIds::kScaleX, u"0.5", {1, -1}, {4.75, 4}, 5.25, true},
     };
     CScriptedUser user;
     for (const Stage& stage : stages) {

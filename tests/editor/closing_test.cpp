@@ -45,8 +45,12 @@ TEST_F(ClosingEditor, ClosingWritesNothing) {
     for (const CloseWay& way : kCloseWays) {
         SCOPED_TRACE(way.name);
         CScriptedUser user;
-        user.Type(7000, fonts.WideFile("font.zsf")).Type(7002, u"A");
-        user.Type(7015, u"2").SpinUp(7018).SpinUp(7035).Type(7033, u"1.5");
+        user.Type(GlyphEditorIds::kFileName, fonts.WideFile("font.zsf"))
+            .Type(GlyphEditorIds::kChar, u"A");
+        user.Type(GlyphEditorIds::kScaleX, u"2")
+            .SpinUp(GlyphEditorIds::kOffsetYSpin)
+            .SpinUp(GlyphEditorIds::kLeftSideSpin)
+            .Type(GlyphEditorIds::kRightSide, u"1.5");
         way.close(user);
         RunEditor(user);
         EXPECT_TRUE(user.MessageBoxes().empty());

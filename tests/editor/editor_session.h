@@ -16,6 +16,8 @@
 #include "kernel/document.h"
 #include "kernel/draw_context.h"
 #include "kernel/entity.h"
+#include "resources/glyph_editor_ids.h"
+#include "resources/resource.h"
 #include "tests/plugin/loaded_plugin.h"
 
 // The editor behind the dialog that a checkpoint receives.
@@ -23,7 +25,7 @@ inline CAddZSFont& EditorOf(CDialog& dialog) {
     // The plug-in's type, recognised by its name: the type's identity lives in
     // the plug-in.
     EXPECT_STREQ(typeid(dialog).name(), "10CAddZSFont");
-    EXPECT_EQ(dialog.GetTemplateId(), 7005u);
+    EXPECT_EQ(dialog.GetTemplateId(), IDD_GLYPH_EDITOR);
     return static_cast<CAddZSFont&>(dialog);
 }
 

@@ -1,4 +1,4 @@
-// Help (7045): the metrics help runs modally over the editor and leaves it as
+// Help: the metrics help runs modally over the editor and leaves it as
 // it was.
 #include <QImage>
 
@@ -19,7 +19,9 @@ struct EditorState {
 
     static EditorState Of(CAddZSFont& editor) {
         EditorState s;
-        for (int id : {7000, 7002, 7014, 7015, 7016, 7032, 7033})
+        for (int id : {GlyphEditorIds::kFileName, GlyphEditorIds::kChar, GlyphEditorIds::kOffsetY,
+                       GlyphEditorIds::kScaleX, GlyphEditorIds::kScaleY, GlyphEditorIds::kLeftSide,
+                       GlyphEditorIds::kRightSide})
             s.fields.push_back(editor.GetDlgItemTextW(id));
         s.glyph = editor.m_pEntChar;
         if (s.glyph) s.curves = T3Entity::FromHandle(s.glyph)->Curves();
@@ -52,15 +54,18 @@ TEST_F(HelpButton, OpensTheMetricsHelpOverTheEditorAndChangesNothing) {
     CScriptedUser user;
     CAddZSFont* editor = nullptr;
     EditorState before;
-    user.Type(7015, u"2").Type(7002, u"A").Type(7014, u"-0.5").SpinUp(7035);
+    user.Type(GlyphEditorIds::kScaleX, u"2")
+        .Type(GlyphEditorIds::kChar, u"A")
+        .Type(GlyphEditorIds::kOffsetY, u"-0.5")
+        .SpinUp(GlyphEditorIds::kLeftSideSpin);
     user.Checkpoint([&](CDialog& dialog) {
         editor = &EditorOf(dialog);
         ASSERT_NE(editor->m_pEntChar, nullptr);
         before = EditorState::Of(*editor);
     });
-    user.Click(7045);
+    user.Click(GlyphEditorIds::kHelp);
     user.Checkpoint([&](CDialog& help) {
-        EXPECT_EQ(help.GetTemplateId(), 7003u);
+        EXPECT_EQ(help.GetTemplateId(), IDD_METRICS_HELP);
         EXPECT_EQ(help.GetOwner(), editor) << "the editor is its parent";
         EXPECT_FALSE(editor->IsWindowEnabled()) << "modal over the editor";
         EXPECT_EQ(help.GetWindowTextW(), u"Help");

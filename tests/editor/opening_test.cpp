@@ -15,14 +15,16 @@ TEST_F(OpeningEditor, FieldsShowTheInitialValuesWithTheFocusOnTheFileField) {
         const struct {
             int id;
             const char16_t* text;
-        } fields[] = {{7000, u""},  {7002, u""},  {7014, u"0"}, {7015, u"1"},
-                      {7016, u"1"}, {7032, u"0"}, {7033, u"0"}};
+        } fields[] = {{GlyphEditorIds::kFileName, u""},  {GlyphEditorIds::kChar, u""},
+                      {GlyphEditorIds::kOffsetY, u"0"},  {GlyphEditorIds::kScaleX, u"1"},
+                      {GlyphEditorIds::kScaleY, u"1"},   {GlyphEditorIds::kLeftSide, u"0"},
+                      {GlyphEditorIds::kRightSide, u"0"}};
         for (const auto& field : fields) {
             SCOPED_TRACE(field.id);
             EXPECT_EQ(editor.GetDlgItemTextW(field.id), field.text);
         }
         ASSERT_NE(::GetFocus(), nullptr);
-        EXPECT_EQ(::GetFocus()->id, 7000u);
+        EXPECT_EQ(::GetFocus()->id, static_cast<UINT>(GlyphEditorIds::kFileName));
         EXPECT_EQ(editor.m_pEntChar, nullptr);
     });
     user.Click(IDCANCEL);
@@ -64,9 +66,13 @@ TEST_F(OpeningEditor, UpdateFontAndAdjustKerningStartDisabled) {
         user.Checkpoint([&](CDialog& dialog) {
             CAddZSFont& editor = EditorOf(dialog);
             EXPECT_EQ(editor.m_pEntChar != nullptr, withSelection);
-            EXPECT_FALSE(editor.GetDlgItem(7021)->IsWindowEnabled());
-            EXPECT_FALSE(editor.GetDlgItem(7048)->IsWindowEnabled());
-            for (int id : {7000, 7001, 7002, 7030, 7031, 7045, 7014, 7015, 7016, 7032, 7033})
+            EXPECT_FALSE(editor.GetDlgItem(GlyphEditorIds::kUpdateFont)->IsWindowEnabled());
+            EXPECT_FALSE(editor.GetDlgItem(GlyphEditorIds::kAdjustKerning)->IsWindowEnabled());
+            for (int id :
+                 {GlyphEditorIds::kFileName, GlyphEditorIds::kBrowseFontFile, GlyphEditorIds::kChar,
+                  GlyphEditorIds::kLoadChar, GlyphEditorIds::kSaveChar, GlyphEditorIds::kHelp,
+                  GlyphEditorIds::kOffsetY, GlyphEditorIds::kScaleX, GlyphEditorIds::kScaleY,
+                  GlyphEditorIds::kLeftSide, GlyphEditorIds::kRightSide})
                 EXPECT_TRUE(editor.GetDlgItem(id)->IsWindowEnabled()) << id;
         });
         user.Click(IDOK);
@@ -79,8 +85,8 @@ TEST_F(OpeningEditor, PreviewIsPreparedAndFittedToANewCell) {
     user.Checkpoint([](CDialog& dialog) {
         CAddZSFont& editor = EditorOf(dialog);
         CShowFontWnd& preview = editor.m_wndShowFont;
-        EXPECT_EQ(preview.GetSafeHwnd(), editor.GetDlgItem(7012)->GetSafeHwnd())
-            << "the preview took over frame 7012";
+        EXPECT_EQ(preview.GetSafeHwnd(), editor.GetDlgItem(GlyphEditorIds::kPreview)->GetSafeHwnd())
+            << "the preview took over its frame";
         EXPECT_EQ(preview.GetOwner(), &editor);
         EXPECT_EQ(static_cast<CEntShowWnd&>(preview).GetEntMgr(), nullptr);
         EXPECT_FALSE(preview.IsRulerShown());

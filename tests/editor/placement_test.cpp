@@ -16,11 +16,16 @@ struct Placement {
     EditorValue member;
     PreviewValue preview;
 };
-const Placement kOffsetY{7014, 7018, &CAddZSFont::m_fOffsetY, &CShowFontWnd::m_fOffsetY};
-const Placement kScaleX{7015, 7019, &CAddZSFont::m_fScaleX, &CShowFontWnd::m_fScaleX};
-const Placement kScaleY{7016, 7020, &CAddZSFont::m_fScaleY, &CShowFontWnd::m_fScaleY};
-const Placement kLeftSide{7032, 7035, &CAddZSFont::m_fLeftSide, &CShowFontWnd::m_fLeftSide};
-const Placement kRightSide{7033, 7034, &CAddZSFont::m_fRightSide, &CShowFontWnd::m_fRightSide};
+const Placement kOffsetY{GlyphEditorIds::kOffsetY, GlyphEditorIds::kOffsetYSpin,
+                         &CAddZSFont::m_fOffsetY, &CShowFontWnd::m_fOffsetY};
+const Placement kScaleX{GlyphEditorIds::kScaleX, GlyphEditorIds::kScaleXSpin,
+                        &CAddZSFont::m_fScaleX, &CShowFontWnd::m_fScaleX};
+const Placement kScaleY{GlyphEditorIds::kScaleY, GlyphEditorIds::kScaleYSpin,
+                        &CAddZSFont::m_fScaleY, &CShowFontWnd::m_fScaleY};
+const Placement kLeftSide{GlyphEditorIds::kLeftSide, GlyphEditorIds::kLeftSideSpin,
+                          &CAddZSFont::m_fLeftSide, &CShowFontWnd::m_fLeftSide};
+const Placement kRightSide{GlyphEditorIds::kRightSide, GlyphEditorIds::kRightSideSpin,
+                           &CAddZSFont::m_fRightSide, &CShowFontWnd::m_fRightSide};
 const Placement kAllPlacements[] = {kOffsetY, kScaleX, kScaleY, kLeftSide, kRightSide};
 
 // Ten steps of 0.1 in single precision, without rounding in between.
@@ -84,11 +89,11 @@ TEST_F(PlacingEditor, SpinsPushTheirGroupOfValuesIntoThePreview) {
         std::vector<Placement> pushed;
     };
     const Case cases[] = {
-        {"offset Y", 7018, {std::begin(vertical), std::end(vertical)}},
-        {"scale X", 7019, {std::begin(vertical), std::end(vertical)}},
-        {"scale Y", 7020, {std::begin(vertical), std::end(vertical)}},
-        {"left side", 7035, {kLeftSide}},
-        {"right side", 7034, {kRightSide}},
+        {"offset Y", GlyphEditorIds::kOffsetYSpin, {std::begin(vertical), std::end(vertical)}},
+        {"scale X", GlyphEditorIds::kScaleXSpin, {std::begin(vertical), std::end(vertical)}},
+        {"scale Y", GlyphEditorIds::kScaleYSpin, {std::begin(vertical), std::end(vertical)}},
+        {"left side", GlyphEditorIds::kLeftSideSpin, {kLeftSide}},
+        {"right side", GlyphEditorIds::kRightSideSpin, {kRightSide}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -139,26 +144,32 @@ TEST_F(PlacingEditor, SpinsThatDoNotReadTheFieldsFirstPutBackTheLastExchangedTex
         bool keepsTypedText;
     };
     const Case cases[] = {
-        {"offset Y", 7018, true},   {"scale X", 7019, true},     {"scale Y", 7020, false},
-        {"left side", 7035, false}, {"right side", 7034, false},
+        {"offset Y", GlyphEditorIds::kOffsetYSpin, true},
+        {"scale X", GlyphEditorIds::kScaleXSpin, true},
+        {"scale Y", GlyphEditorIds::kScaleYSpin, false},
+        {"left side", GlyphEditorIds::kLeftSideSpin, false},
+        {"right side", GlyphEditorIds::kRightSideSpin, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         CScriptedUser user;
         // "A" reaches m_strChar through the exchange that typing 1 runs, "B"
         // and the path stay in the fields only.
-        user.Type(7002, u"A").Type(7015, u"1").Type(7002, u"B").Type(7000, u"/fonts/new.zsf");
+        user.Type(GlyphEditorIds::kChar, u"A")
+            .Type(GlyphEditorIds::kScaleX, u"1")
+            .Type(GlyphEditorIds::kChar, u"B")
+            .Type(GlyphEditorIds::kFileName, u"/fonts/new.zsf");
         user.SpinUp(c.spin);
         user.Checkpoint([&](CDialog& dialog) {
             CAddZSFont& editor = EditorOf(dialog);
             if (c.keepsTypedText) {
-                EXPECT_EQ(editor.GetDlgItemTextW(7002), u"B");
-                EXPECT_EQ(editor.GetDlgItemTextW(7000), u"/fonts/new.zsf");
+                EXPECT_EQ(editor.GetDlgItemTextW(GlyphEditorIds::kChar), u"B");
+                EXPECT_EQ(editor.GetDlgItemTextW(GlyphEditorIds::kFileName), u"/fonts/new.zsf");
                 EXPECT_EQ(editor.m_strChar, u"B");
                 EXPECT_EQ(editor.m_strFileName, u"/fonts/new.zsf");
             } else {
-                EXPECT_EQ(editor.GetDlgItemTextW(7002), u"A");
-                EXPECT_EQ(editor.GetDlgItemTextW(7000), u"");
+                EXPECT_EQ(editor.GetDlgItemTextW(GlyphEditorIds::kChar), u"A");
+                EXPECT_EQ(editor.GetDlgItemTextW(GlyphEditorIds::kFileName), u"");
                 EXPECT_EQ(editor.m_strChar, u"A");
                 EXPECT_EQ(editor.m_strFileName, u"");
             }
@@ -230,21 +241,22 @@ TEST_F(PlacingEditor, TypingPushesOnlyThatValueIntoThePreviewAndRepaintsIt) {
 // and the handler goes on with the members as they are.
 TEST_F(PlacingEditor, FieldHoldingNoNumberStopsEveryExchangeAtItsPlace) {
     CScriptedUser user;
-    user.Type(7002, u"A").Type(7016, u"abc").Answer(IDOK);
-    user.Type(7032, u"3").Answer(IDOK);  // after scale Y: not read
-    user.Type(7015, u"2").Answer(IDOK);  // before scale Y: read
+    user.Type(GlyphEditorIds::kChar, u"A").Type(GlyphEditorIds::kScaleY, u"abc").Answer(IDOK);
+    user.Type(GlyphEditorIds::kLeftSide, u"3").Answer(IDOK);  // after scale Y: not read
+    user.Type(GlyphEditorIds::kScaleX, u"2").Answer(IDOK);    // before scale Y: read
     user.Checkpoint([&](CDialog& dialog) {
         CAddZSFont& editor = EditorOf(dialog);
         EXPECT_EQ(user.MessageBoxes().size(), 3u) << "one report per exchange";
         ASSERT_NE(::GetFocus(), nullptr);
-        EXPECT_EQ(::GetFocus()->id, 7016u);
+        EXPECT_EQ(::GetFocus()->id, static_cast<UINT>(GlyphEditorIds::kScaleY));
         EXPECT_EQ(editor.m_strChar, u"A");
         EXPECT_EQ(editor.m_fScaleX, 2.0f);
         EXPECT_EQ(editor.m_wndShowFont.m_fScaleX, 2.0f);
         EXPECT_EQ(editor.m_fScaleY, 1.0f);
         EXPECT_EQ(editor.m_fLeftSide, 0.0f);
         EXPECT_EQ(editor.m_wndShowFont.m_fLeftSide, 0.0f);
-        EXPECT_EQ(editor.GetDlgItemTextW(7032), u"3") << "the typed text stays";
+        EXPECT_EQ(editor.GetDlgItemTextW(GlyphEditorIds::kLeftSide), u"3")
+            << "the typed text stays";
     });
     user.Click(IDCANCEL);
     RunEditor(user);

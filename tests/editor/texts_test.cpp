@@ -6,6 +6,7 @@
 #include "framework/dialog.h"
 #include "framework/scripted/scripted_user.h"
 #include "host/qglobal.h"
+#include "resources/glyph_editor_ids.h"
 #include "tests/plugin/loaded_plugin.h"
 #include "tests/support/recording_texts.h"
 
@@ -20,21 +21,21 @@ struct Label {
 
 // In the order the editor sets them.
 const Label kLabels[] = {
-    {7003, "ZSFFONT_FILENAME", u"<ZSFFONT_FILENAME>", u"Zsf font name"},
-    {7004, "GRAPHCHAR", u"<GRAPHCHAR>", u"Char of graph"},
+    {GlyphEditorIds::kFileNameLabel, "ZSFFONT_FILENAME", u"<ZSFFONT_FILENAME>", u"Zsf font name"},
+    {GlyphEditorIds::kCharLabel, "GRAPHCHAR", u"<GRAPHCHAR>", u"Char of graph"},
     {IDOK, "IDOK", u"<IDOK>", u"&OK"},
     {IDCANCEL, "IDCANCEL", u"<IDCANCEL>", u"Cancel"},
-    {7021, "UPDATEFONTFILE", u"<UPDATEFONTFILE>", u"Update font file"},
-    {7023, "OFFSET_DIST", u"<OFFSET_DIST> Y", u"Offset dist Y"},
-    {7024, "SCALE", u"<SCALE> X", u"Scale X"},
-    {7025, "SCALE", u"<SCALE> Y", u"Scale Y"},
-    {7030, "LOADCHAR", u"<LOADCHAR>", u"Load char data"},
-    {7031, "SAVECHAR", u"<SAVECHAR>", u"Save char data"},
-    {7038, "LEFTSIDE", u"<LEFTSIDE>", u"Left side bearing"},
-    {7039, "RIGHTSIDE", u"<RIGHTSIDE>", u"Right side bearing"},
-    {7045, "HELP", u"<HELP>", u"Help"},
+    {GlyphEditorIds::kUpdateFont, "UPDATEFONTFILE", u"<UPDATEFONTFILE>", u"Update font file"},
+    {GlyphEditorIds::kOffsetYLabel, "OFFSET_DIST", u"<OFFSET_DIST> Y", u"Offset dist Y"},
+    {GlyphEditorIds::kScaleXLabel, "SCALE", u"<SCALE> X", u"Scale X"},
+    {GlyphEditorIds::kScaleYLabel, "SCALE", u"<SCALE> Y", u"Scale Y"},
+    {GlyphEditorIds::kLoadChar, "LOADCHAR", u"<LOADCHAR>", u"Load char data"},
+    {GlyphEditorIds::kSaveChar, "SAVECHAR", u"<SAVECHAR>", u"Save char data"},
+    {GlyphEditorIds::kLeftSideLabel, "LEFTSIDE", u"<LEFTSIDE>", u"Left side bearing"},
+    {GlyphEditorIds::kRightSideLabel, "RIGHTSIDE", u"<RIGHTSIDE>", u"Right side bearing"},
+    {GlyphEditorIds::kHelp, "HELP", u"<HELP>", u"Help"},
     {0, "ZSFFONT", u"<ZSFFONT>", u"Zsf font"},
-    {7048, "CHARKERNING", u"<CHARKERNING>", u"Char kerning"},
+    {GlyphEditorIds::kAdjustKerning, "CHARKERNING", u"<CHARKERNING>", u"Char kerning"},
 };
 
 TEST(EditorTexts, SetInOrderFromTheHostWithTheirSuffixes) {

@@ -28,9 +28,15 @@ TEST_F(HelpDefaultsTest, CaptionAndLabelsShowTheirDefaults) {
         const char16_t* text;
     };
     const Case cases[] = {
-        {kDialogItself, u"Help"},     {7041, u"Char width"},         {7040, u"<-Char height"},
-        {7038, u"Left side bearing"}, {7039, u"Right side bearing"}, {7043, u"<-Ascent height"},
-        {7037, u"<-Descent height"},  {7042, u"<-Base line"},        {IDOK, u"&OK"},
+        {kDialogItself, u"Help"},
+        {MetricsHelpIds::kCharWidthLabel, u"Char width"},
+        {MetricsHelpIds::kCharHeightLabel, u"<-Char height"},
+        {MetricsHelpIds::kLeftSideLabel, u"Left side bearing"},
+        {MetricsHelpIds::kRightSideLabel, u"Right side bearing"},
+        {MetricsHelpIds::kAscentLabel, u"<-Ascent height"},
+        {MetricsHelpIds::kDescentLabel, u"<-Descent height"},
+        {MetricsHelpIds::kBaseLineLabel, u"<-Base line"},
+        {IDOK, u"&OK"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
@@ -40,7 +46,7 @@ TEST_F(HelpDefaultsTest, CaptionAndLabelsShowTheirDefaults) {
 
 TEST_F(HelpDefaultsTest, HelpTextIsSevenLinesEachEndingInOneLineFeed) {
     const std::vector<TextEvent> log = OpenAndClose();
-    EXPECT_EQ(LastSet(log, 7044),
+    EXPECT_EQ(LastSet(log, MetricsHelpIds::kHelpText),
               CString(u"Descent ratio = 100 x Descent height / Char height\n"
                       u"Char width is the current font standard char width\n"
                       u"Char height is the current font standard char height\n"

@@ -13,10 +13,19 @@
 #include "help/dlg_help.h"
 #include "help/metrics_help_bitmap.h"
 #include "resources/dialog_templates.h"
+#include "resources/metrics_help_ids.h"
 
-// Control ids of template 7003; 0 stands for the dialog itself.
+// Control ids of the metrics help template; 0 stands for the dialog itself.
 constexpr int kDialogItself = 0;
-constexpr int kHelpControls[] = {IDOK, 7042, 7043, 7037, 7038, 7039, 7041, 7040, 7044};
+constexpr int kHelpControls[] = {IDOK,
+                                 MetricsHelpIds::kBaseLineLabel,
+                                 MetricsHelpIds::kAscentLabel,
+                                 MetricsHelpIds::kDescentLabel,
+                                 MetricsHelpIds::kLeftSideLabel,
+                                 MetricsHelpIds::kRightSideLabel,
+                                 MetricsHelpIds::kCharWidthLabel,
+                                 MetricsHelpIds::kCharHeightLabel,
+                                 MetricsHelpIds::kHelpText};
 
 struct TextEvent {
     enum Kind { Set, Painted };

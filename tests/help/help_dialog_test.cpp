@@ -10,6 +10,7 @@
 #include "help/bitmap/metrics_bitmap_data.h"
 #include "host/qglobal.h"
 #include "kernel/host_settings.h"
+#include "resources/glyph_editor_ids.h"
 #include "tests/help/help_dialog_probe.h"
 
 namespace {
@@ -24,13 +25,13 @@ struct ShownText {
 // In the order the dialog sets them.
 const ShownText kShownTexts[] = {
     {kDialogItself, "HELP", u"Help", false},
-    {7041, "CHARWIDTH", u"Char width", false},
-    {7040, "CHARHEIGHT", u"Char height", true},
-    {7038, "LEFTSIDE", u"Left side bearing", false},
-    {7039, "RIGHTSIDE", u"Right side bearing", false},
-    {7043, "ASCENT", u"Ascent height", true},
-    {7037, "DESCENT", u"Descent height", true},
-    {7042, "BASELINE", u"Base line", true},
+    {MetricsHelpIds::kCharWidthLabel, "CHARWIDTH", u"Char width", false},
+    {MetricsHelpIds::kCharHeightLabel, "CHARHEIGHT", u"Char height", true},
+    {MetricsHelpIds::kLeftSideLabel, "LEFTSIDE", u"Left side bearing", false},
+    {MetricsHelpIds::kRightSideLabel, "RIGHTSIDE", u"Right side bearing", false},
+    {MetricsHelpIds::kAscentLabel, "ASCENT", u"Ascent height", true},
+    {MetricsHelpIds::kDescentLabel, "DESCENT", u"Descent height", true},
+    {MetricsHelpIds::kBaseLineLabel, "BASELINE", u"Base line", true},
     {IDOK, "IDOK", u"&OK", false},
 };
 
@@ -50,7 +51,7 @@ TEST_F(HelpDialogTest, TextsAreSetOnceEachInOrderWithTheHelpTextLast) {
         if (e.kind == TextEvent::Set) order.push_back(e.id);
     std::vector<int> expected;
     for (const ShownText& t : kShownTexts) expected.push_back(t.id);
-    expected.push_back(7044);
+    expected.push_back(MetricsHelpIds::kHelpText);
     EXPECT_EQ(order, expected);
 }
 
@@ -70,7 +71,7 @@ TEST_F(HelpDialogTest, ChineseTableGivesChineseTexts) {
         ASSERT_FALSE(line.IsEmpty()) << key;
         help += line + u"\n";
     }
-    EXPECT_EQ(LastSet(log, 7044), help);
+    EXPECT_EQ(LastSet(log, MetricsHelpIds::kHelpText), help);
 }
 
 TEST_F(HelpDialogTest, TemplateTextsAreNeverPainted) {
@@ -126,7 +127,7 @@ TEST_F(HelpDialogTest, PictureShowsTheMetricsBitmap) {
         for (HWND c : d.m_hWnd->children) {
             if (c->kind != AfxWindowKind::Picture) continue;
             ++pictures;
-            EXPECT_EQ(c->imageId, 7004u);
+            EXPECT_EQ(c->imageId, IDB_METRICS_HELP);
             const AfxBitmapResource* bitmap = AfxGetModuleState()->FindBitmap(c->imageId);
             ASSERT_NE(bitmap, nullptr);
             EXPECT_EQ(bitmap->bytes, MetricsHelpBitmapFile().data());
@@ -140,7 +141,7 @@ TEST_F(HelpDialogTest, PictureShowsTheMetricsBitmap) {
     EXPECT_FALSE(user.Failed()) << user.Error();
 }
 
-// Stands in for the glyph editor: template 7005, whose Help button opens the
+// Stands in for the glyph editor: template IDD_GLYPH_EDITOR, whose Help button opens the
 // help dialog with the editor as parent and ignores its result.
 class EditorStandIn : public CDialog {
   public:
@@ -156,7 +157,7 @@ class EditorStandIn : public CDialog {
 };
 
 BEGIN_MESSAGE_MAP(EditorStandIn, CDialog)
-ON_BN_CLICKED(7045, OnHelp)
+ON_BN_CLICKED(GlyphEditorIds::kHelp, OnHelp)
 END_MESSAGE_MAP()
 
 TEST_F(HelpDialogTest, OpeningAndClosingFromTheEditorChangesNothingThere) {
@@ -164,13 +165,13 @@ TEST_F(HelpDialogTest, OpeningAndClosingFromTheEditorChangesNothingThere) {
         int id;
         const char16_t* text;
     };
-    const Field fields[] = {{7000, u"/fonts/sample.zsf"},
-                            {7002, u"A"},
-                            {7015, u"2"},
-                            {7016, u"0.5"},
-                            {7014, u"-1.25"},
-                            {7032, u"3"},
-                            {7033, u"0.75"}};
+    const Field fields[] = {{GlyphEditorIds::kFileName, u"/fonts/sample.zsf"},
+                            {GlyphEditorIds::kChar, u"A"},
+                            {GlyphEditorIds::kScaleX, u"2"},
+                            {GlyphEditorIds::kScaleY, u"0.5"},
+                            {GlyphEditorIds::kOffsetY, u"-1.25"},
+                            {GlyphEditorIds::kLeftSide, u"3"},
+                            {GlyphEditorIds::kRightSide, u"0.75"}};
     CScriptedUser user;
     for (const Field& f : fields) user.Type(f.id, f.text);
     std::vector<std::pair<int, CString>> before;
@@ -179,16 +180,16 @@ TEST_F(HelpDialogTest, OpeningAndClosingFromTheEditorChangesNothingThere) {
         editorSeen = &editor;
         for (HWND c : editor.m_hWnd->children) before.emplace_back(c->id, c->text);
     });
-    user.Click(7045);
+    user.Click(GlyphEditorIds::kHelp);
     user.Checkpoint([&](CDialog& help) {
-        EXPECT_EQ(help.GetTemplateId(), 7003u);
+        EXPECT_EQ(help.GetTemplateId(), IDD_METRICS_HELP);
         EXPECT_EQ(help.GetOwner(), editorSeen);
         ASSERT_NE(editorSeen, nullptr);
         EXPECT_FALSE(editorSeen->IsWindowEnabled()) << "modal over the editor";
     });
     user.Click(IDOK);
     user.Checkpoint([&](CDialog& editor) {
-        EXPECT_EQ(editor.GetTemplateId(), 7005u);
+        EXPECT_EQ(editor.GetTemplateId(), IDD_GLYPH_EDITOR);
         EXPECT_TRUE(editor.IsWindowEnabled());
         std::vector<std::pair<int, CString>> after;
         for (HWND c : editor.m_hWnd->children) after.emplace_back(c->id, c->text);

@@ -1,4 +1,4 @@
-// The metrics help picture against dialog template 7003: every line and
+// The metrics help picture against its dialog template: every line and
 // arrow stands where the label that names it points.
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 #include "framework/byte_reader.h"
 #include "help/bitmap/metrics_bitmap_data.h"
 #include "resources/dialog_templates.h"
+#include "resources/metrics_help_ids.h"
 
 namespace {
 
@@ -112,7 +113,7 @@ class HelpPictureTest : public ::testing::Test {
 
 TEST_F(HelpPictureTest, FillsThePictureControlWithFiveColours) {
     ASSERT_NE(picture, nullptr);
-    EXPECT_EQ(picture->imageId, 7004u);
+    EXPECT_EQ(picture->imageId, IDB_METRICS_HELP);
     // 136 dialog units of the template font take 307 x 306 pixels.
     EXPECT_EQ(pixels.width, 307);
     EXPECT_EQ(pixels.height, 306);
@@ -126,12 +127,13 @@ TEST_F(HelpPictureTest, CellLinesStandBesideTheirLabels) {
     ASSERT_EQ(redRows.size(), 3u);
     ASSERT_EQ(redColumns.size(), 2u);
     const int ascent = redRows[0], base = redRows[1], descent = redRows[2];
-    EXPECT_NEAR(base, RowBeside(7042), 2) << "base line";
+    EXPECT_NEAR(base, RowBeside(MetricsHelpIds::kBaseLineLabel), 2) << "base line";
     // The ascent and descent labels name the distances on either side of the base line.
-    EXPECT_NEAR((ascent + base) / 2, RowBeside(7043), 3) << "ascent height";
-    EXPECT_NEAR((base + descent) / 2, RowBeside(7037), 3) << "descent height";
-    EXPECT_GT(RowBeside(7040), ascent);
-    EXPECT_LT(RowBeside(7040), descent);
+    EXPECT_NEAR((ascent + base) / 2, RowBeside(MetricsHelpIds::kAscentLabel), 3) << "ascent height";
+    EXPECT_NEAR((base + descent) / 2, RowBeside(MetricsHelpIds::kDescentLabel), 3)
+        << "descent height";
+    EXPECT_GT(RowBeside(MetricsHelpIds::kCharHeightLabel), ascent);
+    EXPECT_LT(RowBeside(MetricsHelpIds::kCharHeightLabel), descent);
 }
 
 TEST_F(HelpPictureTest, RightHandArrowsLeadToTheirLabels) {
@@ -142,9 +144,9 @@ TEST_F(HelpPictureTest, RightHandArrowsLeadToTheirLabels) {
         int from, to;  // indices into redRows
     };
     const Case cases[] = {
-        {"ascent height", 7043, 0, 1},
-        {"char height", 7040, 0, 2},
-        {"descent height", 7037, 1, 2},
+        {"ascent height", MetricsHelpIds::kAscentLabel, 0, 1},
+        {"char height", MetricsHelpIds::kCharHeightLabel, 0, 2},
+        {"descent height", MetricsHelpIds::kDescentLabel, 1, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -174,7 +176,7 @@ TEST_F(HelpPictureTest, CellWidthArrowSpansTheCellUnderItsLabel) {
     for (int y = 0; y < redRows[0]; ++y)
         if (pixels.RunIs(left + 1, right - 1, y, kBlack)) arrowRows.push_back(y);
     EXPECT_EQ(arrowRows.size(), 1u) << "one arrow above the ascent line";
-    const AfxControlTemplate& label = Label(7041);
+    const AfxControlTemplate& label = Label(MetricsHelpIds::kCharWidthLabel);
     EXPECT_NEAR((left + right) / 2, ColumnOf(label.x + label.cx / 2.0), 8);
 }
 
@@ -210,8 +212,8 @@ TEST_F(HelpPictureTest, BoxesAndBearingsSitInTheCell) {
     ASSERT_TRUE(bearingRow.has_value());
     // Each stands under its label: the left one is right-aligned, the right
     // one left-aligned.
-    const AfxControlTemplate& leftLabel = Label(7038);
-    const AfxControlTemplate& rightLabel = Label(7039);
+    const AfxControlTemplate& leftLabel = Label(MetricsHelpIds::kLeftSideLabel);
+    const AfxControlTemplate& rightLabel = Label(MetricsHelpIds::kRightSideLabel);
     EXPECT_GE(blue->left, ColumnOf(leftLabel.x));
     EXPECT_LE(grey->left, ColumnOf(leftLabel.x + leftLabel.cx));
     EXPECT_GE(grey->right, ColumnOf(rightLabel.x));

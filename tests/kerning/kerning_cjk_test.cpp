@@ -44,23 +44,26 @@ TEST_F(KerningCjkPair, KerningStoredInTheDialogIsFoundAgainAndTheGlyphsStay) {
 
     CScriptedUser user;
     OpenKerning(user, m_path);
-    user.Type(7002, u"中国").Checkpoint([](CDialog& dialog) {
+    user.Type(KerningIds::kTwoChars, u"中国").Checkpoint([](CDialog& dialog) {
         CDlgKern& kern = KernOf(dialog);
         ASSERT_NE(kern.m_pEntFirst, nullptr);
         ASSERT_NE(kern.m_pEntSecond, nullptr);
         EXPECT_DOUBLE_EQ(T3_GetEntBox(kern.m_pEntFirst).max.x, -0.75) << "-rsb(中)";
         EXPECT_EQ(kern.m_fSecondLeftSide, 1.5f) << "lsb(国) from its size record";
         EXPECT_EQ(kern.m_wndShowFont.m_fCharWidth, 24.0f);
-        EXPECT_EQ(kern.GetDlgItemTextW(7046), u"0");
+        EXPECT_EQ(kern.GetDlgItemTextW(KerningIds::kKerning), u"0");
     });
-    user.Type(7046, u"1.5").Click(7047).Click(IDOK);
-    user.Click(7048).Type(7002, u"中国").Checkpoint([](CDialog& dialog) {
-        CDlgKern& kern = KernOf(dialog);
-        EXPECT_EQ(kern.GetDlgItemTextW(7046), u"1.5");
-        EXPECT_EQ(kern.m_wndShowFont.m_fLeftSide, 3.0f);
-    });
-    user.Type(7002, u"国中").Checkpoint([](CDialog& dialog) {
-        EXPECT_EQ(KernOf(dialog).GetDlgItemTextW(7046), u"0") << "the pair is ordered";
+    user.Type(KerningIds::kKerning, u"1.5").Click(KerningIds::kSaveKerning).Click(IDOK);
+    user.Click(GlyphEditorIds::kAdjustKerning)
+        .Type(KerningIds::kTwoChars, u"中国")
+        .Checkpoint([](CDialog& dialog) {
+            CDlgKern& kern = KernOf(dialog);
+            EXPECT_EQ(kern.GetDlgItemTextW(KerningIds::kKerning), u"1.5");
+            EXPECT_EQ(kern.m_wndShowFont.m_fLeftSide, 3.0f);
+        });
+    user.Type(KerningIds::kTwoChars, u"国中").Checkpoint([](CDialog& dialog) {
+        EXPECT_EQ(KernOf(dialog).GetDlgItemTextW(KerningIds::kKerning), u"0")
+            << "the pair is ordered";
     });
     user.Click(IDOK).Click(IDCANCEL);
     RunEditor(user);

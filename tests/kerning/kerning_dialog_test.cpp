@@ -8,6 +8,7 @@
 #include "framework/cfile.h"
 #include "framework/msgbox.h"
 #include "host/t3_entity.h"
+#include "kernel/host_settings.h"
 #include "kerning/kerning_file.h"
 #include "tests/kerning/kerning_session.h"
 #include "tests/preview/preview_pixels.h"
@@ -32,7 +33,7 @@ class KerningDialog : public KerningSession {
         WriteAV();
         CScriptedUser user;
         OpenKerning(user, m_path);
-        for (const char16_t* text : texts) user.Type(7002, text);
+        for (const char16_t* text : texts) user.Type(KerningIds::kTwoChars, text);
         user.Checkpoint([&check](CDialog& dialog) { check(KernOf(dialog)); });
         user.Click(IDCANCEL).Click(IDCANCEL);
         RunEditor(user);
@@ -58,25 +59,25 @@ TEST_F(KerningDialog, OpensWithTheDoubleByteCellEmptyFieldsAndItsTexts) {
     user.Checkpoint([&](CDialog& dialog) {
         CDlgKern& kern = KernOf(dialog);
         EXPECT_EQ(kern.m_strFileName, CString::FromUtf8(m_path));
-        EXPECT_EQ(kern.GetDlgItemTextW(7046), u"0");
-        EXPECT_EQ(kern.GetDlgItemTextW(7002), u"");
+        EXPECT_EQ(kern.GetDlgItemTextW(KerningIds::kKerning), u"0");
+        EXPECT_EQ(kern.GetDlgItemTextW(KerningIds::kTwoChars), u"");
         ASSERT_NE(::GetFocus(), nullptr);
-        EXPECT_EQ(::GetFocus()->id, 7002u);
+        EXPECT_EQ(::GetFocus()->id, static_cast<UINT>(KerningIds::kTwoChars));
         const struct {
             int id;
             const char16_t* text;
-        } texts[] = {{7004, u"Input two Character:"},
+        } texts[] = {{KerningIds::kTwoCharsLabel, u"Input two Character:"},
                      {IDOK, u"&OK"},
                      {IDCANCEL, u"Cancel"},
-                     {7049, u"Char kerning"},
-                     {7047, u"Save Kerning to file"}};
+                     {KerningIds::kKerningLabel, u"Char kerning"},
+                     {KerningIds::kSaveKerning, u"Save Kerning to file"}};
         for (const auto& t : texts) EXPECT_EQ(kern.GetDlgItemTextW(t.id), t.text) << t.id;
         CString caption;
         kern.GetWindowText(caption);
         EXPECT_EQ(caption, u"Char kerning");
 
         CShowFontWnd& preview = kern.m_wndShowFont;
-        EXPECT_EQ(preview.GetSafeHwnd(), kern.GetDlgItem(7012)->GetSafeHwnd());
+        EXPECT_EQ(preview.GetSafeHwnd(), kern.GetDlgItem(KerningIds::kPreview)->GetSafeHwnd());
         EXPECT_EQ(preview.GetOwner(), &kern);
         EXPECT_FALSE(preview.IsRulerShown());
         EXPECT_EQ(preview.m_fCharWidth, 24.0f);
@@ -97,7 +98,7 @@ TEST_F(KerningDialog, OpensWithTheDoubleByteCellEmptyFieldsAndItsTexts) {
 TEST_F(KerningDialog, PairShowsItsStoredKerningAndBothGlyphsInPlace) {
     CheckAfterTyping({u"AV"}, [&](CDlgKern& kern) {
         CShowFontWnd& preview = kern.m_wndShowFont;
-        EXPECT_EQ(kern.GetDlgItemTextW(7046), u"-0.5");
+        EXPECT_EQ(kern.GetDlgItemTextW(KerningIds::kKerning), u"-0.5");
         EXPECT_EQ(kern.m_fKerning, -0.5f);
         EXPECT_EQ(kern.m_fSecondLeftSide, 1.0f);
         ASSERT_NE(kern.m_pEntFirst, nullptr);
@@ -135,7 +136,7 @@ TEST_F(KerningDialog, PairShowsItsStoredKerningAndBothGlyphsInPlace) {
 
 TEST_F(KerningDialog, PairWithoutStoredKerningShowsZero) {
     CheckAfterTyping({u"AV", u"VA"}, [&](CDlgKern& kern) {
-        EXPECT_EQ(kern.GetDlgItemTextW(7046), u"0");
+        EXPECT_EQ(kern.GetDlgItemTextW(KerningIds::kKerning), u"0");
         EXPECT_EQ(kern.m_fKerning, 0.0f);
         EXPECT_EQ(kern.m_wndShowFont.m_fLeftSide, 2.0f) << "lsb(A)";
         EXPECT_DOUBLE_EQ(T3_GetEntBox(kern.m_pEntFirst).max.x, -2.0) << "-rsb(V)";
@@ -149,7 +150,8 @@ TEST_F(KerningDialog, OneCharacterShowsOnlyTheLeftGlyphAndKeepsTheField) {
         ASSERT_NE(kern.m_pEntFirst, nullptr);
         EXPECT_EQ(kern.m_wndShowFont.m_pEntRef, kern.m_pEntFirst);
         EXPECT_DOUBLE_EQ(T3_GetEntBox(kern.m_pEntFirst).max.x, -1.5) << "-rsb(A)";
-        EXPECT_EQ(kern.GetDlgItemTextW(7046), u"-0.5") << "the field keeps its value";
+        EXPECT_EQ(kern.GetDlgItemTextW(KerningIds::kKerning), u"-0.5")
+            << "the field keeps its value";
         EXPECT_FALSE(LeftmostInkRightOfJoint(kern)) << "nothing drawn right of the joint";
     });
 }
@@ -172,24 +174,29 @@ TEST_F(KerningDialog, RightHandCharacterWithoutGlyphOrSizeDataKeepsTheValues) {
         SCOPED_TRACE(CString(c.pair).ToUtf8());
         CScriptedUser user;
         OpenKerning(user, m_path);
-        user.Type(7002, u"A中").Type(7002, c.pair).Checkpoint([&](CDialog& dialog) {
-            CDlgKern& kern = KernOf(dialog);
-            EXPECT_EQ(kern.m_pEntSecond != nullptr, c.secondGlyph);
-            EXPECT_EQ(kern.m_wndShowFont.m_pEntChar, kern.m_pEntSecond);
-            EXPECT_NE(kern.m_pEntFirst, nullptr);
-            // As "A中" left them: no pair (0), lsb and rsb of 中, the double-byte cell.
-            EXPECT_EQ(kern.GetDlgItemTextW(7046), u"0");
-            EXPECT_EQ(kern.m_fSecondLeftSide, kGlyphZhong.left);
-            EXPECT_EQ(kern.m_wndShowFont.m_fLeftSide, kGlyphZhong.left);
-            EXPECT_EQ(kern.m_wndShowFont.m_fRightSide, kGlyphZhong.right);
-            EXPECT_EQ(kern.m_wndShowFont.m_fCharWidth, 24.0f);
-        });
-        user.Type(7002, u"AV").Type(7002, c.pair).Checkpoint([](CDialog& dialog) {
-            CDlgKern& kern = KernOf(dialog);
-            EXPECT_EQ(kern.GetDlgItemTextW(7046), u"-0.5") << "the value of AV stays";
-            EXPECT_EQ(kern.m_fSecondLeftSide, kGlyphV.left);
-            EXPECT_EQ(kern.m_wndShowFont.m_fCharWidth, 12.0f);
-        });
+        user.Type(KerningIds::kTwoChars, u"A中")
+            .Type(KerningIds::kTwoChars, c.pair)
+            .Checkpoint([&](CDialog& dialog) {
+                CDlgKern& kern = KernOf(dialog);
+                EXPECT_EQ(kern.m_pEntSecond != nullptr, c.secondGlyph);
+                EXPECT_EQ(kern.m_wndShowFont.m_pEntChar, kern.m_pEntSecond);
+                EXPECT_NE(kern.m_pEntFirst, nullptr);
+                // As "A中" left them: no pair (0), lsb and rsb of 中, the double-byte cell.
+                EXPECT_EQ(kern.GetDlgItemTextW(KerningIds::kKerning), u"0");
+                EXPECT_EQ(kern.m_fSecondLeftSide, kGlyphZhong.left);
+                EXPECT_EQ(kern.m_wndShowFont.m_fLeftSide, kGlyphZhong.left);
+                EXPECT_EQ(kern.m_wndShowFont.m_fRightSide, kGlyphZhong.right);
+                EXPECT_EQ(kern.m_wndShowFont.m_fCharWidth, 24.0f);
+            });
+        user.Type(KerningIds::kTwoChars, u"AV")
+            .Type(KerningIds::kTwoChars, c.pair)
+            .Checkpoint([](CDialog& dialog) {
+                CDlgKern& kern = KernOf(dialog);
+                EXPECT_EQ(kern.GetDlgItemTextW(KerningIds::kKerning), u"-0.5")
+                    << "the value of AV stays";
+                EXPECT_EQ(kern.m_fSecondLeftSide, kGlyphV.left);
+                EXPECT_EQ(kern.m_wndShowFont.m_fCharWidth, 12.0f);
+            });
         user.Click(IDCANCEL).Click(IDCANCEL);
         RunEditor(user);
     }
@@ -197,7 +204,7 @@ TEST_F(KerningDialog, RightHandCharacterWithoutGlyphOrSizeDataKeepsTheValues) {
 
 TEST_F(KerningDialog, AThirdCharacterIsIgnored) {
     CheckAfterTyping({u"AVA"}, [&](CDlgKern& kern) {
-        EXPECT_EQ(kern.GetDlgItemTextW(7046), u"-0.5");
+        EXPECT_EQ(kern.GetDlgItemTextW(KerningIds::kKerning), u"-0.5");
         EXPECT_EQ(kern.m_wndShowFont.m_fLeftSide, 0.5f);
         EXPECT_DOUBLE_EQ(T3_GetEntBox(kern.m_pEntSecond).min.x, 1.0) << "the V";
     });
@@ -210,16 +217,18 @@ TEST_F(KerningDialog, SpinStepsByATenthAsTheFieldShowsIt) {
     const auto expectShown = [](const char16_t* text, float value) {
         return [text, value](CDialog& dialog) {
             CDlgKern& kern = KernOf(dialog);
-            EXPECT_EQ(kern.GetDlgItemTextW(7046), text);
+            EXPECT_EQ(kern.GetDlgItemTextW(KerningIds::kKerning), text);
             EXPECT_EQ(kern.m_fKerning, value);
             EXPECT_EQ(kern.m_wndShowFont.m_fLeftSide, 2.0f + value);
         };
     };
-    user.Type(7002, u"VA");
-    user.SpinUp(7017).Checkpoint(expectShown(u"0.1", 0.1f));
-    user.SpinUp(7017).Checkpoint(expectShown(u"0.2", 0.2f));
-    user.SpinDown(7017).Checkpoint(expectShown(u"0.1", 0.1f));
-    user.Type(7046, u"0").SpinDown(7017).Checkpoint(expectShown(u"-0.1", -0.1f));
+    user.Type(KerningIds::kTwoChars, u"VA");
+    user.SpinUp(KerningIds::kKerningSpin).Checkpoint(expectShown(u"0.1", 0.1f));
+    user.SpinUp(KerningIds::kKerningSpin).Checkpoint(expectShown(u"0.2", 0.2f));
+    user.SpinDown(KerningIds::kKerningSpin).Checkpoint(expectShown(u"0.1", 0.1f));
+    user.Type(KerningIds::kKerning, u"0")
+        .SpinDown(KerningIds::kKerningSpin)
+        .Checkpoint(expectShown(u"-0.1", -0.1f));
     user.Click(IDCANCEL).Click(IDCANCEL);
     RunEditor(user);
 }
@@ -230,10 +239,10 @@ TEST_F(KerningDialog, TypedKerningMovesTheGlyphAndOnlySaveWritesIt) {
     CScriptedUser user;
     OpenKerning(user, m_path);
     int paintsBefore = 0;
-    user.Type(7002, u"AV").Checkpoint([&](CDialog& dialog) {
+    user.Type(KerningIds::kTwoChars, u"AV").Checkpoint([&](CDialog& dialog) {
         paintsBefore = KernOf(dialog).m_wndShowFont.GetPaintCount();
     });
-    user.Type(7046, u"1.5").Checkpoint([&](CDialog& dialog) {
+    user.Type(KerningIds::kKerning, u"1.5").Checkpoint([&](CDialog& dialog) {
         CDlgKern& kern = KernOf(dialog);
         EXPECT_EQ(kern.m_fKerning, 1.5f);
         EXPECT_EQ(kern.m_wndShowFont.m_fLeftSide, 2.5f);
@@ -245,9 +254,9 @@ TEST_F(KerningDialog, TypedKerningMovesTheGlyphAndOnlySaveWritesIt) {
         EXPECT_NEAR(*ink, expected, 1);
         EXPECT_EQ(ReadBytes(m_path), before) << "nothing written yet";
     });
-    user.Click(7047).Checkpoint([&](CDialog& dialog) {
+    user.Click(KerningIds::kSaveKerning).Checkpoint([&](CDialog& dialog) {
         CDlgKern& kern = KernOf(dialog);  // still open, as it was
-        EXPECT_EQ(kern.GetDlgItemTextW(7046), u"1.5");
+        EXPECT_EQ(kern.GetDlgItemTextW(KerningIds::kKerning), u"1.5");
         EXPECT_NE(kern.m_pEntSecond, nullptr);
         CZsfFont font;
         ASSERT_TRUE(font.ReadZsfFile(CString::FromUtf8(m_path)));
@@ -278,7 +287,10 @@ TEST_F(KerningDialog, ClosingAfterAChangeLeavesTheFileUnchanged) {
         SCOPED_TRACE(c.name);
         CScriptedUser user;
         OpenKerning(user, m_path);
-        user.Type(7002, u"AV").Type(7046, u"1.5").SpinUp(7017).Add(c.close);
+        user.Type(KerningIds::kTwoChars, u"AV")
+            .Type(KerningIds::kKerning, u"1.5")
+            .SpinUp(KerningIds::kKerningSpin)
+            .Add(c.close);
         user.Checkpoint([](CDialog& dialog) { EditorOf(dialog); }, "back in the editor");
         user.Click(IDCANCEL);
         RunEditor(user);
@@ -296,7 +308,7 @@ TEST_F(KerningDialog, RightCellEdgeFollowsTheRightHandClassAscentAndDescentNever
         SCOPED_TRACE(CString(c.pair).ToUtf8());
         CScriptedUser user;
         OpenKerning(user, m_path);
-        user.Type(7002, c.pair).Checkpoint([&](CDialog& dialog) {
+        user.Type(KerningIds::kTwoChars, c.pair).Checkpoint([&](CDialog& dialog) {
             const CShowFontWnd& preview = KernOf(dialog).m_wndShowFont;
             EXPECT_EQ(preview.m_fCharWidth, c.cellWidth);
             EXPECT_EQ(preview.m_fAscent, kAscent);
@@ -333,7 +345,10 @@ TEST_F(KerningDialog, EveryGlyphIsFreedExactlyOnce) {
     WriteAV();
     CScriptedUser user;
     OpenKerning(user, m_path);
-    user.Type(7002, u"AV").Type(7002, u"VA").Type(7002, u"V").Type(7002, u"AV");
+    user.Type(KerningIds::kTwoChars, u"AV")
+        .Type(KerningIds::kTwoChars, u"VA")
+        .Type(KerningIds::kTwoChars, u"V")
+        .Type(KerningIds::kTwoChars, u"AV");
     user.Checkpoint([&](CDialog&) { EXPECT_EQ(T3Entity::LiveCount(), m_liveBefore + 2); });
     user.Click(IDOK);
     user.Checkpoint([&](CDialog&) { EXPECT_EQ(T3Entity::LiveCount(), m_liveBefore); });
@@ -379,7 +394,8 @@ TEST_F(KerningDialog, NoFontFileShowsTheMessageAndNoDialog) {
 }
 
 // A file that the reader shows but that cannot be rebuilt soundly: the save
-// says that nothing was stored, and the file stays as it was.
+// says that nothing was stored, in the host's language only, and the file
+// stays as it was.
 TEST_F(KerningDialog, RefusedSaveSaysSoAndLeavesTheFile) {
     WriteAV();
     Bytes damaged = ReadBytes(m_path);
@@ -387,16 +403,34 @@ TEST_F(KerningDialog, RefusedSaveSaysSoAndLeavesTheFile) {
     PutU32(damaged, GetU32(damaged, 198) + 4 * 'B',
            curveA + 1);  // B's size record inside A's glyph
     WriteBytes(m_path, damaged);
-    CScriptedUser user;
-    OpenKerning(user, m_path);
-    user.Type(7002, u"AV").Type(7046, u"1.5").Click(7047).Answer(IDOK);
-    user.Checkpoint([](CDialog& dialog) { KernOf(dialog); }, "the dialog stays open");
-    user.Click(IDCANCEL).Click(IDCANCEL);
-    RunEditor(user);
-    ASSERT_EQ(user.MessageBoxes().size(), 1u);
-    EXPECT_TRUE(user.MessageBoxes()[0].text.ToUtf8().starts_with(
-        "The kerning was not stored; the font file is left as it was:\nThe font file is damaged"));
-    EXPECT_EQ(ReadBytes(m_path), damaged);
+    const std::string offset = std::to_string(curveA + 1);
+    const struct {
+        const char* language;
+        std::string text;
+    } languages[] = {
+        {"en",
+         "The kerning was not stored; the font file is left as it was:\nthe record at offset " +
+             offset + " shares bytes with another part of the file"},
+        {"zh_CN",
+         "字距未保存，字体文件保持原样：\n偏移 " + offset + " 处的记录与文件的其他部分重叠"},
+    };
+    for (const auto& language : languages) {
+        SCOPED_TRACE(language.language);
+        ASSERT_TRUE(HostSettings::SetLanguage(language.language));
+        CScriptedUser user;
+        OpenKerning(user, m_path);
+        user.Type(KerningIds::kTwoChars, u"AV")
+            .Type(KerningIds::kKerning, u"1.5")
+            .Click(KerningIds::kSaveKerning)
+            .Answer(IDOK);
+        user.Checkpoint([](CDialog& dialog) { KernOf(dialog); }, "the dialog stays open");
+        user.Click(IDCANCEL).Click(IDCANCEL);
+        RunEditor(user);
+        ASSERT_EQ(user.MessageBoxes().size(), 1u);
+        EXPECT_EQ(user.MessageBoxes()[0].text.ToUtf8(), language.text);
+        EXPECT_EQ(ReadBytes(m_path), damaged);
+    }
+    HostSettings::SetLanguage(HostSettings::kDefaultLanguage);
 }
 
 TEST_F(KerningDialog, CharacterWithoutACodeOfItsOwnIsNotKerned) {
@@ -406,7 +440,10 @@ TEST_F(KerningDialog, CharacterWithoutACodeOfItsOwnIsNotKerned) {
         SCOPED_TRACE(CString(pair).ToUtf8());
         CScriptedUser user;
         OpenKerning(user, m_path);
-        user.Type(7002, pair).Type(7046, u"1.5").Click(7047).Answer(IDOK);
+        user.Type(KerningIds::kTwoChars, pair)
+            .Type(KerningIds::kKerning, u"1.5")
+            .Click(KerningIds::kSaveKerning)
+            .Answer(IDOK);
         user.Click(IDCANCEL).Click(IDCANCEL);
         RunEditor(user);
         ASSERT_EQ(user.MessageBoxes().size(), 1u);

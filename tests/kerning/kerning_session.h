@@ -12,12 +12,13 @@
 #include "host/t3_entity.h"
 #include "host/zsf_font.h"
 #include "kerning/dlg_kern.h"
+#include "resources/kerning_ids.h"
 #include "tests/editor/editor_session.h"
 #include "tests/zsf/zsf_test_support.h"
 
 inline CDlgKern& KernOf(CDialog& dialog) {
     EXPECT_STREQ(typeid(dialog).name(), "8CDlgKern");
-    EXPECT_EQ(dialog.GetTemplateId(), 7000u);
+    EXPECT_EQ(dialog.GetTemplateId(), IDD_KERNING);
     return static_cast<CDlgKern&>(dialog);
 }
 
@@ -81,15 +82,15 @@ class KerningSession : public EditorSession {
     // opens the kerning dialog.
     static void OpenKerning(CScriptedUser& user, const std::string& path) {
         const CString file = CString::FromUtf8(path);
-        user.Type(7000, file)
+        user.Type(GlyphEditorIds::kFileName, file)
             .Checkpoint(
                 [file](CDialog& dialog) {
                     CAddZSFont& editor = EditorOf(dialog);
                     editor.m_strFileName = file;
-                    editor.GetDlgItem(7048)->EnableWindow(TRUE);
+                    editor.GetDlgItem(GlyphEditorIds::kAdjustKerning)->EnableWindow(TRUE);
                 },
                 "font file chosen");
-        user.Click(7048);
+        user.Click(GlyphEditorIds::kAdjustKerning);
     }
 
     TempDir m_dir;

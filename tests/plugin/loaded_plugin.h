@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "plugin/plug_cmd_record.h"
+#include "host/plug_cmd_record.h"
 
 class LoadedPlugin {
   public:

@@ -7,6 +7,8 @@
 #include "framework/modulestate.h"
 #include "framework/scripted/scripted_user.h"
 #include "framework/winapp.h"
+#include "resources/glyph_editor_ids.h"
+#include "resources/resource.h"
 #include "tests/plugin/loaded_plugin.h"
 
 namespace {
@@ -140,13 +142,13 @@ TEST_F(PluginEntry, ItemOneRunsTheEditorUntilTheUserClosesIt) {
         bool editorSeen = false;
         user.Checkpoint([&](CDialog& editor) {
             editorSeen = true;
-            EXPECT_EQ(editor.GetTemplateId(), 7005u);
-            EXPECT_NE(editor.GetDlgItem(7012), nullptr);
+            EXPECT_EQ(editor.GetTemplateId(), IDD_GLYPH_EDITOR);
+            EXPECT_NE(editor.GetDlgItem(GlyphEditorIds::kPreview), nullptr);
             EXPECT_EQ(editor.GetOwner(), nullptr) << "opened with no parent window";
             // The plug-in's own module state, with its resources and application.
             AFX_MODULE_STATE* state = AfxGetModuleState();
             EXPECT_NE(state, hostState);
-            EXPECT_NE(state->FindDialogTemplate(7001), nullptr);
+            EXPECT_NE(state->FindDialogTemplate(IDD_FONT_PROPERTIES), nullptr);
             ASSERT_NE(AfxGetApp(), nullptr);
             EXPECT_EQ(AfxGetApp()->m_pszAppName, u"zyrfont");
         });
@@ -159,7 +161,7 @@ TEST_F(PluginEntry, ItemOneRunsTheEditorUntilTheUserClosesIt) {
         EXPECT_EQ(user.Error(), "");
         EXPECT_EQ(user.ActionsLeft(), 0u);
         EXPECT_EQ(AfxGetModuleState(), hostState);  // restored on the way out
-        EXPECT_EQ(hostState->FindDialogTemplate(7005), nullptr);
+        EXPECT_EQ(hostState->FindDialogTemplate(IDD_GLYPH_EDITOR), nullptr);
         EXPECT_TRUE(afx::AllWindows().empty());
     }
 }

@@ -6,6 +6,8 @@
 #include "framework/afxwin.h"
 #include "framework/scripted/scripted_user.h"
 #include "resources/dialog_templates.h"
+#include "resources/glyph_editor_ids.h"
+#include "resources/kerning_ids.h"
 
 namespace {
 
@@ -36,7 +38,9 @@ TEST_F(Templates, FirstTabStopAndSpinBuddies) {
         UINT id;
         int firstFocus;
     };
-    for (const Case c : {Case{7005, 7000}, Case{7001, IDOK}, Case{7000, 7002}, Case{7003, IDOK}}) {
+    for (const Case c :
+         {Case{IDD_GLYPH_EDITOR, GlyphEditorIds::kFileName}, Case{IDD_FONT_PROPERTIES, IDOK},
+          Case{IDD_KERNING, KerningIds::kTwoChars}, Case{IDD_METRICS_HELP, IDOK}}) {
         SCOPED_TRACE(c.id);
         CDialog dialog(c.id);
         ASSERT_TRUE(dialog.Create(c.id));
@@ -62,14 +66,16 @@ TEST_F(Templates, PreviewFramesHaveTheirPixelSize) {
     // rounded, less the frame's one-pixel sunken edge.
     struct Case {
         UINT id;
+        int preview;
         CRect client;
     };
-    for (const Case c : {Case{7005, CRect{0, 0, 385, 252}}, Case{7000, CRect{0, 0, 367, 179}}}) {
+    for (const Case c : {Case{IDD_GLYPH_EDITOR, GlyphEditorIds::kPreview, CRect{0, 0, 385, 252}},
+                         Case{IDD_KERNING, KerningIds::kPreview, CRect{0, 0, 367, 179}}}) {
         SCOPED_TRACE(c.id);
         CDialog dialog(c.id);
         ASSERT_TRUE(dialog.Create(c.id));
         CRect client;
-        dialog.GetDlgItem(7012)->GetClientRect(&client);
+        dialog.GetDlgItem(c.preview)->GetClientRect(&client);
         EXPECT_EQ(client, c.client);
         dialog.DestroyWindow();
     }

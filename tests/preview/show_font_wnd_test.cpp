@@ -9,6 +9,7 @@
 #include "host/t3_sysparam.h"
 #include "kernel/draw_context.h"
 #include "kernel/entity.h"
+#include "resources/glyph_editor_ids.h"
 #include "tests/preview/preview_pixels.h"
 
 namespace {
@@ -22,7 +23,7 @@ class PreviewFixture : public ::testing::Test {
     void Open(int width, int height, bool createContext = true) {
         ASSERT_TRUE(m_host.Create(u"", u"", WS_VISIBLE, CRect{0, 0, width, height}, nullptr, 0));
         ASSERT_TRUE(m_preview.Create(u"", u"", WS_CHILD | WS_VISIBLE, CRect{0, 0, width, height},
-                                     &m_host, 7012));
+                                     &m_host, GlyphEditorIds::kPreview));
         if (!createContext) return;
         m_preview.CEntShowWnd::OnCreateWnd(&m_preview, 1);
         m_preview.SetOwner(&m_host);

@@ -13,6 +13,7 @@
 #include "framework/qt/qt_event_driver.h"
 #include "framework/qt/qt_user.h"
 #include "resources/dialog_templates.h"
+#include "resources/glyph_editor_ids.h"
 #include "resources/resource.h"
 #include "tests/framework/test_dialog.h"
 
@@ -68,10 +69,14 @@ TEST(DialogViewTest, GlyphEditorMapsDialogUnitsWithSongBaseUnits) {
         // 348 x 252 dialog units at 6 x 12 pixels per 4 x 8 units.
         EXPECT_EQ(view.size(), QSize(522, 378));
         // "..." at (244, 23) 17 x 15 units.
-        EXPECT_EQ(view.WidgetOfControl(7001)->geometry(), QRect(366, 35, 26, 22));
-        EXPECT_EQ(qobject_cast<QPushButton*>(view.WidgetOfControl(7001))->text(), "...");
-        EXPECT_NE(qobject_cast<QLineEdit*>(view.WidgetOfControl(7000)), nullptr);
-        EXPECT_EQ(qobject_cast<QLabel*>(view.WidgetOfControl(7004))->text(),
+        EXPECT_EQ(view.WidgetOfControl(GlyphEditorIds::kBrowseFontFile)->geometry(),
+                  QRect(366, 35, 26, 22));
+        EXPECT_EQ(qobject_cast<QPushButton*>(view.WidgetOfControl(GlyphEditorIds::kBrowseFontFile))
+                      ->text(),
+                  "...");
+        EXPECT_NE(qobject_cast<QLineEdit*>(view.WidgetOfControl(GlyphEditorIds::kFileName)),
+                  nullptr);
+        EXPECT_EQ(qobject_cast<QLabel*>(view.WidgetOfControl(GlyphEditorIds::kCharLabel))->text(),
                   "Input the Character:");
     });
 }

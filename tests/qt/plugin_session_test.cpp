@@ -14,6 +14,7 @@
 #include "kernel/document.h"
 #include "kernel/host_settings.h"
 #include "kernel/view_present.h"
+#include "resources/glyph_editor_ids.h"
 #include "tarvo3/demo/demo_session.h"
 #include "tarvo3/demo/font_summary.h"
 #include "tarvo3/import/sample_drawing.h"
@@ -21,9 +22,6 @@
 #include "tarvo3/script/host_script.h"
 
 namespace {
-
-constexpr int kPreview = 7012;
-constexpr int kCharacter = 7002;
 
 std::string FreshFolder() {
     std::string pattern = (std::filesystem::temp_directory_path() / "qt-session-XXXXXX").string();
@@ -83,16 +81,18 @@ TEST_F(QtSessionTest, DemoScriptAtRealWindowsStoresTheGlyphAndShowsItsPreview) {
     int previewInk = -1;
     // Look at the preview just before the glyph is saved.
     const auto save = std::find_if(actions.begin(), actions.end(), [](const ScriptAction& a) {
-        return a.kind == ScriptActionKind::Click && a.controlId == 7031;
+        return a.kind == ScriptActionKind::Click && a.controlId == GlyphEditorIds::kSaveChar;
     });
     ASSERT_NE(save, actions.end());
-    actions.insert(
-        save, script::Checkpoint([&](CDialog&) {
-            auto* preview = dynamic_cast<ImageWidget*>(user.TopView()->WidgetOfControl(kPreview));
-            ASSERT_NE(preview, nullptr);
-            previewInk = InkedPixels(preview->Image());
-            EXPECT_EQ(user.TopView()->WidgetOfControl(kCharacter)->property("text"), "Z");
-        }));
+    actions.insert(save, script::Checkpoint([&](CDialog&) {
+                       auto* preview = dynamic_cast<ImageWidget*>(
+                           user.TopView()->WidgetOfControl(GlyphEditorIds::kPreview));
+                       ASSERT_NE(preview, nullptr);
+                       previewInk = InkedPixels(preview->Image());
+                       EXPECT_EQ(
+                           user.TopView()->WidgetOfControl(GlyphEditorIds::kChar)->property("text"),
+                           "Z");
+                   }));
     QtEventDriver driver(user, std::move(actions));
     ASSERT_TRUE(plugin->IsItemAvailable(1));
     plugin->RunItem(1);

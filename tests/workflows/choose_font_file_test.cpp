@@ -30,16 +30,17 @@ TEST_F(ChoosingFontFile, CurrentFontGivesThePreviewTheCellOfTheCharacter) {
         SCOPED_TRACE(CString(c.character).ToUtf8());
         CScriptedUser user;
         // Typing a number exchanges every field, the character too.
-        user.Type(7002, c.character).Type(7015, u"1");
+        user.Type(GlyphEditorIds::kChar, c.character).Type(GlyphEditorIds::kScaleX, u"1");
         Choose(user, "sample.zsf");
         user.Checkpoint([&](CDialog& dialog) {
             CAddZSFont& editor = EditorOf(dialog);
             EXPECT_EQ(CellOf(editor.m_wndShowFont), c.cell);
             EXPECT_DOUBLE_EQ(PreviewDc(editor).Scale(), FittedScale(editor, c.cell));
-            EXPECT_TRUE(editor.GetDlgItem(7021)->IsWindowEnabled());
-            EXPECT_TRUE(editor.GetDlgItem(7048)->IsWindowEnabled());
-            EXPECT_EQ(editor.GetDlgItemTextW(7000), WideFontPath("sample.zsf"));
-            EXPECT_EQ(editor.GetDlgItemTextW(7002), c.character);
+            EXPECT_TRUE(editor.GetDlgItem(GlyphEditorIds::kUpdateFont)->IsWindowEnabled());
+            EXPECT_TRUE(editor.GetDlgItem(GlyphEditorIds::kAdjustKerning)->IsWindowEnabled());
+            EXPECT_EQ(editor.GetDlgItemTextW(GlyphEditorIds::kFileName),
+                      WideFontPath("sample.zsf"));
+            EXPECT_EQ(editor.GetDlgItemTextW(GlyphEditorIds::kChar), c.character);
             EXPECT_EQ(FontNameOf(editor.m_FontHead), "Test Font");
         });
         user.Click(IDCANCEL);
@@ -55,21 +56,21 @@ TEST_F(ChoosingFontFile, CurrentFontGivesThePreviewTheCellOfTheCharacter) {
 TEST_F(ChoosingFontFile, BearingMembersTakeTheProposedBearingsWhileTheFieldsKeepTheirText) {
     PutFont("sample.zsf", SampleFont().bytes);
     CScriptedUser user;
-    user.Type(7032, u"4").Type(7033, u"5");
+    user.Type(GlyphEditorIds::kLeftSide, u"4").Type(GlyphEditorIds::kRightSide, u"5");
     Choose(user, "sample.zsf");
     user.Checkpoint([](CDialog& dialog) {
         CAddZSFont& editor = EditorOf(dialog);
         EXPECT_EQ(editor.m_fLeftSide, 1.5f);
         EXPECT_EQ(editor.m_fRightSide, 2.5f);
-        EXPECT_EQ(editor.GetDlgItemTextW(7032), u"4");
-        EXPECT_EQ(editor.GetDlgItemTextW(7033), u"5");
+        EXPECT_EQ(editor.GetDlgItemTextW(GlyphEditorIds::kLeftSide), u"4");
+        EXPECT_EQ(editor.GetDlgItemTextW(GlyphEditorIds::kRightSide), u"5");
     });
-    user.SpinUp(7035);
+    user.SpinUp(GlyphEditorIds::kLeftSideSpin);
     user.Checkpoint([](CDialog& dialog) {
         CAddZSFont& editor = EditorOf(dialog);
         // The spin shows every member, the other bearing's too.
-        EXPECT_EQ(editor.GetDlgItemTextW(7032), u"1.6");
-        EXPECT_EQ(editor.GetDlgItemTextW(7033), u"2.5");
+        EXPECT_EQ(editor.GetDlgItemTextW(GlyphEditorIds::kLeftSide), u"1.6");
+        EXPECT_EQ(editor.GetDlgItemTextW(GlyphEditorIds::kRightSide), u"2.5");
     });
     user.Click(IDCANCEL);
     RunEditor(user);
@@ -96,9 +97,9 @@ TEST_F(ChoosingFontFile, FileThatIsNoFontIsRefusedSilently) {
         Choose(user, c.name);
         user.Checkpoint([&](CDialog& dialog) {
             CAddZSFont& editor = EditorOf(dialog);
-            EXPECT_EQ(editor.GetDlgItemTextW(7000), WideFontPath(c.name));
-            EXPECT_FALSE(editor.GetDlgItem(7021)->IsWindowEnabled());
-            EXPECT_FALSE(editor.GetDlgItem(7048)->IsWindowEnabled());
+            EXPECT_EQ(editor.GetDlgItemTextW(GlyphEditorIds::kFileName), WideFontPath(c.name));
+            EXPECT_FALSE(editor.GetDlgItem(GlyphEditorIds::kUpdateFont)->IsWindowEnabled());
+            EXPECT_FALSE(editor.GetDlgItem(GlyphEditorIds::kAdjustKerning)->IsWindowEnabled());
             EXPECT_EQ(FontNameOf(editor.m_FontHead), "Test Font");
             EXPECT_EQ(+editor.m_FontHead.fSingleWidth, 12.0f);
         });
@@ -151,23 +152,27 @@ TEST_F(ChoosingFontFile, CancelInTheFileDialogChangesNothing) {
         SCOPED_TRACE(chosenBefore ? "after a font was chosen" : "before any font");
         CScriptedUser user;
         if (chosenBefore) Choose(user, "sample.zsf");
-        user.Type(7002, u"B").Type(7015, u"2").Type(7002, u"C");
+        user.Type(GlyphEditorIds::kChar, u"B")
+            .Type(GlyphEditorIds::kScaleX, u"2")
+            .Type(GlyphEditorIds::kChar, u"C");
         CAddZSFont* seen = nullptr;
         FontHead before{};
         user.Checkpoint([&](CDialog& dialog) {
             seen = &EditorOf(dialog);
             before = seen->m_FontHead;
         });
-        user.Click(7001).CancelFileDialog();
+        user.Click(GlyphEditorIds::kBrowseFontFile).CancelFileDialog();
         user.Checkpoint([&](CDialog& dialog) {
             CAddZSFont& editor = EditorOf(dialog);
             EXPECT_EQ(CurrentDirectory(), m_elsewhere.Dir().string());
-            EXPECT_EQ(editor.GetDlgItemTextW(7000),
+            EXPECT_EQ(editor.GetDlgItemTextW(GlyphEditorIds::kFileName),
                       chosenBefore ? WideFontPath("sample.zsf") : CString());
-            EXPECT_EQ(editor.GetDlgItemTextW(7002), u"C") << "no field rewritten";
-            EXPECT_EQ(editor.GetDlgItemTextW(7015), u"2");
-            EXPECT_EQ(editor.GetDlgItem(7021)->IsWindowEnabled(), chosenBefore);
-            EXPECT_EQ(editor.GetDlgItem(7048)->IsWindowEnabled(), chosenBefore);
+            EXPECT_EQ(editor.GetDlgItemTextW(GlyphEditorIds::kChar), u"C") << "no field rewritten";
+            EXPECT_EQ(editor.GetDlgItemTextW(GlyphEditorIds::kScaleX), u"2");
+            EXPECT_EQ(editor.GetDlgItem(GlyphEditorIds::kUpdateFont)->IsWindowEnabled(),
+                      chosenBefore);
+            EXPECT_EQ(editor.GetDlgItem(GlyphEditorIds::kAdjustKerning)->IsWindowEnabled(),
+                      chosenBefore);
             EXPECT_EQ(std::memcmp(&before, &editor.m_FontHead, sizeof before), 0);
             EXPECT_NE(editor.m_pEntChar, nullptr);
         });
@@ -213,7 +218,7 @@ TEST_F(ChoosingFontFile, LongCurrentDirectoryIsRestoredWhole) {
         SCOPED_TRACE(cancel ? "cancelled" : "chosen");
         CScriptedUser user;
         if (cancel) {
-            user.Click(7001).CancelFileDialog();
+            user.Click(GlyphEditorIds::kBrowseFontFile).CancelFileDialog();
         } else {
             Choose(user, "sample.zsf");
         }

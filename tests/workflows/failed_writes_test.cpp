@@ -45,25 +45,40 @@ const FailedWrite kFailedWrites[] = {
     {"Save Char",
      "font.zsf",
      FontWithA,
-     [](CScriptedUser& u) { u.Type(7002, u"B").Click(7031).Answer(IDOK); },
+     [](CScriptedUser& u) {
+         u.Type(GlyphEditorIds::kChar, u"B").Click(GlyphEditorIds::kSaveChar).Answer(IDOK);
+     },
      {kWriteFailed}},
     {"Save Char into a new file",
      "new.zsf",
      nullptr,
      [](CScriptedUser& u) {
-         u.Type(7002, u"B").Click(7031).Answer(IDYES).Click(IDOK).Answer(IDOK);
+         u.Type(GlyphEditorIds::kChar, u"B")
+             .Click(GlyphEditorIds::kSaveChar)
+             .Answer(IDYES)
+             .Click(IDOK)
+             .Answer(IDOK);
      },
      {kCreate, kWriteFailed}},
     {"Update Font",
      "font.zsf",
      FontWithA,
-     [](CScriptedUser& u) { u.Click(7021).Type(7036, u"40").Click(IDOK).Answer(IDOK); },
+     [](CScriptedUser& u) {
+         u.Click(GlyphEditorIds::kUpdateFont)
+             .Type(FontPropertiesIds::kDescentRatio, u"40")
+             .Click(IDOK)
+             .Answer(IDOK);
+     },
      {kWriteFailed}},
     {"creating with ...",
      "new.zsf",
      nullptr,
      [](CScriptedUser& u) {
-         u.Click(7001).ChooseFile(u"new.zsf").Answer(IDYES).Click(IDOK).Answer(IDOK);
+         u.Click(GlyphEditorIds::kBrowseFontFile)
+             .ChooseFile(u"new.zsf")
+             .Answer(IDYES)
+             .Click(IDOK)
+             .Answer(IDOK);
      },
      {kCreate, kWriteFailed}},
     {"upgrading with ...",
@@ -71,7 +86,9 @@ const FailedWrite kFailedWrites[] = {
      [] {
          return Version1Font(128, {{65, 2.0f, 1.0f, Letter()}});
      },
-     [](CScriptedUser& u) { u.Click(7001).ChooseFile(u"old.zsf").Answer(IDOK).Answer(IDOK); },
+     [](CScriptedUser& u) {
+         u.Click(GlyphEditorIds::kBrowseFontFile).ChooseFile(u"old.zsf").Answer(IDOK).Answer(IDOK);
+     },
      {kVersion1, kVersion1Failed}},
 };
 
@@ -92,15 +109,17 @@ class FailedWrites : public WorkflowSession {
             CScriptedUser user;
             std::string report;
             // Update Font needs a chosen font; the others start from the file field.
-            if (std::string(w.name) == "Update Font") user.Click(7001).ChooseFile(u"font.zsf");
-            user.Type(7000, WideFontPath(w.file));
+            if (std::string(w.name) == "Update Font")
+                user.Click(GlyphEditorIds::kBrowseFontFile).ChooseFile(u"font.zsf");
+            user.Type(GlyphEditorIds::kFileName, WideFontPath(w.file));
             w.script(user);
             user.Checkpoint([&](CDialog& dialog) {
                 CAddZSFont& editor = EditorOf(dialog);
-                if (editor.GetDlgItemTextW(7000) != WideFontPath(w.file))
+                if (editor.GetDlgItemTextW(GlyphEditorIds::kFileName) != WideFontPath(w.file))
                     report += "path not shown; ";
                 const bool chosen = std::string(w.name) == "Update Font";
-                if ((editor.GetDlgItem(7021)->IsWindowEnabled() != FALSE) != chosen)
+                if ((editor.GetDlgItem(GlyphEditorIds::kUpdateFont)->IsWindowEnabled() != FALSE) !=
+                    chosen)
                     report += "Update Font enabled state changed; ";
                 if (chosen && editor.m_FontHead.fDescentRatio != 25.0f)
                     report += "header copy is not the file's; ";
@@ -174,8 +193,11 @@ TEST_F(FailedWrites, KilledHeaderUpdateLeavesTheOldOrTheNewFont) {
         return RunInChildProcess([&]() -> std::string {
             if (kill) KillAtSafeFileCall(g_killAt);
             CScriptedUser user;
-            user.Click(7001).ChooseFile(u"font.zsf");
-            user.Click(7021).Type(7036, u"40").Type(7006, u"Renamed").Click(IDOK);
+            user.Click(GlyphEditorIds::kBrowseFontFile).ChooseFile(u"font.zsf");
+            user.Click(GlyphEditorIds::kUpdateFont)
+                .Type(FontPropertiesIds::kDescentRatio, u"40")
+                .Type(FontPropertiesIds::kFontName, u"Renamed")
+                .Click(IDOK);
             user.Click(IDCANCEL);
             std::int32_t item = 1;
             PlugCmdRecord record{20, kUntouchedResult, &item};

@@ -10,7 +10,7 @@ namespace {
 
 const char16_t kNotFlushed[] =
     u"The font file was written, but it may not have reached the disk yet:\n"
-    u"flushing the folder: Input/output error";
+    u"the folder could not be flushed: input/output error";
 
 std::vector<TestCurve> Letter() {
     return {{0, {{2, 0}, {5, 14}, {8, 0}}}};

@@ -31,8 +31,11 @@ struct Fields {
     const char16_t *offsetY, *scaleX, *scaleY, *left, *right;
 };
 void ExpectFields(CAddZSFont& editor, const Fields& f) {
-    const std::pair<int, const char16_t*> shown[] = {
-        {7014, f.offsetY}, {7015, f.scaleX}, {7016, f.scaleY}, {7032, f.left}, {7033, f.right}};
+    const std::pair<int, const char16_t*> shown[] = {{GlyphEditorIds::kOffsetY, f.offsetY},
+                                                     {GlyphEditorIds::kScaleX, f.scaleX},
+                                                     {GlyphEditorIds::kScaleY, f.scaleY},
+                                                     {GlyphEditorIds::kLeftSide, f.left},
+                                                     {GlyphEditorIds::kRightSide, f.right}};
     for (auto [id, text] : shown) EXPECT_EQ(editor.GetDlgItemTextW(id), text) << id;
 }
 
@@ -54,8 +57,11 @@ TEST_F(LoadingChar, StoredCharacterComesBackAtItsBearingWithThePlacementReset) {
         SCOPED_TRACE(CString(c.character).ToUtf8());
         CScriptedUser user;
         Choose(user, "stored.zsf");
-        user.Type(7014, u"3").Type(7015, u"2").Type(7016, u"0.5").Type(7032, u"9");
-        user.Type(7002, c.character).Click(7030);
+        user.Type(GlyphEditorIds::kOffsetY, u"3")
+            .Type(GlyphEditorIds::kScaleX, u"2")
+            .Type(GlyphEditorIds::kScaleY, u"0.5")
+            .Type(GlyphEditorIds::kLeftSide, u"9");
+        user.Type(GlyphEditorIds::kChar, c.character).Click(GlyphEditorIds::kLoadChar);
         user.Checkpoint([&](CDialog& dialog) {
             CAddZSFont& editor = EditorOf(dialog);
             ASSERT_NE(editor.m_pEntChar, nullptr);
@@ -72,7 +78,7 @@ TEST_F(LoadingChar, StoredCharacterComesBackAtItsBearingWithThePlacementReset) {
             EXPECT_EQ(preview.m_fScaleY, 1.0f);
             EXPECT_EQ(CellOf(preview), c.cell);
             ExpectFields(editor, c.fields);
-            EXPECT_EQ(editor.GetDlgItemTextW(7002), c.character);
+            EXPECT_EQ(editor.GetDlgItemTextW(GlyphEditorIds::kChar), c.character);
         });
         user.Click(IDCANCEL);
         RunEditor(user);
@@ -88,7 +94,9 @@ TEST_F(LoadingChar, LoadedGlyphIsDrawnWhereItWasStored) {
     DrawUnitSquare();
     CScriptedUser user;
     Choose(user, "stored.zsf");
-    user.Type(7002, u"A").Type(7015, u"2").Click(7030);
+    user.Type(GlyphEditorIds::kChar, u"A")
+        .Type(GlyphEditorIds::kScaleX, u"2")
+        .Click(GlyphEditorIds::kLoadChar);
     user.Checkpoint([](CDialog& dialog) {
         CAddZSFont& editor = EditorOf(dialog);
         const DrawContext& dc = PreviewDc(editor);
@@ -135,11 +143,15 @@ TEST_F(LoadingChar, GlyphGoesAndBearingsStayWhenTheFontHasNothingForTheCharacter
         CScriptedUser user;
         Choose(user, "stored.zsf");
         const CString file = *c.file ? WideFontPath(c.file) : CString();
-        user.Type(7000, file).Type(7014, u"3").Type(7015, u"2");
-        user.Type(7032, u"4.5").Type(7033, u"1.25").Type(7002, c.character);
+        user.Type(GlyphEditorIds::kFileName, file)
+            .Type(GlyphEditorIds::kOffsetY, u"3")
+            .Type(GlyphEditorIds::kScaleX, u"2");
+        user.Type(GlyphEditorIds::kLeftSide, u"4.5")
+            .Type(GlyphEditorIds::kRightSide, u"1.25")
+            .Type(GlyphEditorIds::kChar, c.character);
         long liveBefore = 0;
         user.Checkpoint([&](CDialog&) { liveBefore = T3Entity::LiveCount(); });
-        user.Click(7030);
+        user.Click(GlyphEditorIds::kLoadChar);
         user.Checkpoint([&](CDialog& dialog) {
             CAddZSFont& editor = EditorOf(dialog);
             EXPECT_EQ(editor.m_pEntChar != nullptr, c.glyph);
@@ -161,14 +173,15 @@ TEST_F(LoadingChar, LoadingTwiceFreesTheFirstGlyph) {
     CScriptedUser user;
     long liveWithCapture = 0;
     void* first = nullptr;
-    user.Type(7000, WideFontPath("stored.zsf")).Type(7002, u"A");
+    user.Type(GlyphEditorIds::kFileName, WideFontPath("stored.zsf"))
+        .Type(GlyphEditorIds::kChar, u"A");
     user.Checkpoint([&](CDialog&) { liveWithCapture = T3Entity::LiveCount(); });
-    user.Click(7030);
+    user.Click(GlyphEditorIds::kLoadChar);
     user.Checkpoint([&](CDialog& dialog) {
         first = EditorOf(dialog).m_pEntChar;
         EXPECT_EQ(T3Entity::LiveCount(), liveWithCapture);
     });
-    user.Click(7030);
+    user.Click(GlyphEditorIds::kLoadChar);
     user.Checkpoint([&](CDialog& dialog) {
         CAddZSFont& editor = EditorOf(dialog);
         EXPECT_NE(editor.m_pEntChar, nullptr);
@@ -185,7 +198,9 @@ TEST_F(LoadingChar, LoadingTwiceFreesTheFirstGlyph) {
 TEST_F(LoadingChar, BeforeAnyFontIsChosenTheCellIsANewFontsCell) {
     PutFont("stored.zsf", StoredFont());
     CScriptedUser user;
-    user.Type(7000, WideFontPath("stored.zsf")).Type(7002, u"A").Click(7030);
+    user.Type(GlyphEditorIds::kFileName, WideFontPath("stored.zsf"))
+        .Type(GlyphEditorIds::kChar, u"A")
+        .Click(GlyphEditorIds::kLoadChar);
     user.Checkpoint([](CDialog& dialog) {
         CAddZSFont& editor = EditorOf(dialog);
         EXPECT_NE(editor.m_pEntChar, nullptr);

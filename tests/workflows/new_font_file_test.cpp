@@ -38,33 +38,33 @@ TEST_F(NewFontFile, AcceptingEveryDefaultWritesTheHeaderOfANewFont) {
         const struct {
             int id;
             const char16_t* text;
-        } shown[] = {{7005, u"Zsf Font Name"},
-                     {7007, u"Double char Width"},
-                     {7008, u"Double char Height"},
-                     {7009, u"Single char Width"},
-                     {7010, u"Single char Height"},
-                     {7050, u"Can Hatch"},
-                     {7037, u"Descent ratio"},
+        } shown[] = {{FontPropertiesIds::kFontNameLabel, u"Zsf Font Name"},
+                     {FontPropertiesIds::kDoubleWidthLabel, u"Double char Width"},
+                     {FontPropertiesIds::kDoubleHeightLabel, u"Double char Height"},
+                     {FontPropertiesIds::kSingleWidthLabel, u"Single char Width"},
+                     {FontPropertiesIds::kSingleHeightLabel, u"Single char Height"},
+                     {FontPropertiesIds::kCanHatch, u"Can Hatch"},
+                     {FontPropertiesIds::kDescentRatioLabel, u"Descent ratio"},
                      {IDOK, u"&OK"},
                      {IDCANCEL, u"Cancel"},
-                     {7006, u"User Defined"},
-                     {7011, u"20"},
-                     {7012, u"20"},
-                     {7013, u"10"},
-                     {7014, u"20"},
-                     {7036, u"30"}};
+                     {FontPropertiesIds::kFontName, u"User Defined"},
+                     {FontPropertiesIds::kDoubleWidth, u"20"},
+                     {FontPropertiesIds::kDoubleHeight, u"20"},
+                     {FontPropertiesIds::kSingleWidth, u"10"},
+                     {FontPropertiesIds::kSingleHeight, u"20"},
+                     {FontPropertiesIds::kDescentRatio, u"30"}};
         for (const auto& s : shown) {
             SCOPED_TRACE(s.id);
             EXPECT_EQ(properties.GetDlgItemTextW(s.id), s.text);
         }
-        EXPECT_EQ(properties.IsDlgButtonChecked(7050), 0u);
+        EXPECT_EQ(properties.IsDlgButtonChecked(FontPropertiesIds::kCanHatch), 0u);
     });
     user.Enter();
     user.Checkpoint([&](CDialog& dialog) {
         CAddZSFont& editor = EditorOf(dialog);
-        EXPECT_EQ(editor.GetDlgItemTextW(7000), WideFontPath("new.zsf"));
-        EXPECT_TRUE(editor.GetDlgItem(7021)->IsWindowEnabled());
-        EXPECT_TRUE(editor.GetDlgItem(7048)->IsWindowEnabled());
+        EXPECT_EQ(editor.GetDlgItemTextW(GlyphEditorIds::kFileName), WideFontPath("new.zsf"));
+        EXPECT_TRUE(editor.GetDlgItem(GlyphEditorIds::kUpdateFont)->IsWindowEnabled());
+        EXPECT_TRUE(editor.GetDlgItem(GlyphEditorIds::kAdjustKerning)->IsWindowEnabled());
         const FontHead head = editor.m_FontHead;
         EXPECT_EQ(Bytes(reinterpret_cast<const std::uint8_t*>(&head),
                         reinterpret_cast<const std::uint8_t*>(&head) + sizeof head),
@@ -103,40 +103,46 @@ void ExpectRatios(const Bytes& file, float descent, float ascent) {
 const std::string kName150(150, 'N');
 
 const PropertiesCase kPropertiesCases[] = {
-    {"descent 25", [](CScriptedUser& u) { u.Type(7036, u"25"); },
+    {"descent 25", [](CScriptedUser& u) { u.Type(FontPropertiesIds::kDescentRatio, u"25"); },
      [](const Bytes& f) { ExpectRatios(f, 25, 75); }},
-    {"descent 150", [](CScriptedUser& u) { u.Type(7036, u"150"); },
+    {"descent 150", [](CScriptedUser& u) { u.Type(FontPropertiesIds::kDescentRatio, u"150"); },
      [](const Bytes& f) { ExpectRatios(f, 100, 0); }},
-    {"descent -5", [](CScriptedUser& u) { u.Type(7036, u"-5"); },
+    {"descent -5", [](CScriptedUser& u) { u.Type(FontPropertiesIds::kDescentRatio, u"-5"); },
      [](const Bytes& f) { ExpectRatios(f, 0, 100); }},
-    {"descent 12.5", [](CScriptedUser& u) { u.Type(7036, u"12.5"); },
+    {"descent 12.5", [](CScriptedUser& u) { u.Type(FontPropertiesIds::kDescentRatio, u"12.5"); },
      [](const Bytes& f) { ExpectRatios(f, 12.5f, 87.5f); }},
-    {"Can Hatch", [](CScriptedUser& u) { u.Click(7050); },
+    {"Can Hatch", [](CScriptedUser& u) { u.Click(FontPropertiesIds::kCanHatch); },
      [](const Bytes& f) { EXPECT_EQ(GetU32(f, 154), 5u); }},
     {"sizes",
      [](CScriptedUser& u) {
-         u.Type(7011, u"31").Type(7012, u"32").Type(7013, u"13").Type(7014, u"14");
+         u.Type(FontPropertiesIds::kDoubleWidth, u"31")
+             .Type(FontPropertiesIds::kDoubleHeight, u"32")
+             .Type(FontPropertiesIds::kSingleWidth, u"13")
+             .Type(FontPropertiesIds::kSingleHeight, u"14");
      },
      [](const Bytes& f) {
-         // Typing leaves each field for the next: the last leaving of 7012
-         // made the single-byte height 32 before 7014 was typed.
+         // Typing leaves each field for the next: the last leaving of the
+         // double-byte height made the single-byte height 32 before that was typed.
          EXPECT_EQ(GetF32(f, 158), 31.0f);
          EXPECT_EQ(GetF32(f, 162), 32.0f);
          EXPECT_EQ(GetF32(f, 166), 13.0f);
          EXPECT_EQ(GetF32(f, 170), 14.0f);
      }},
-    {"a name of 150 bytes", [](CScriptedUser& u) { u.Type(7006, CString::FromUtf8(kName150)); },
+    {"a name of 150 bytes",
+     [](CScriptedUser& u) { u.Type(FontPropertiesIds::kFontName, CString::FromUtf8(kName150)); },
      [](const Bytes& f) {
          EXPECT_EQ(std::string(f.begin() + 50, f.begin() + 149), kName150.substr(0, 99));
          EXPECT_EQ(f[149], 0);
      }},
-    {"a Chinese name", [](CScriptedUser& u) { u.Type(7006, u"中文"); },
+    {"a Chinese name", [](CScriptedUser& u) { u.Type(FontPropertiesIds::kFontName, u"中文"); },
      [](const Bytes& f) {
          const Bytes gbk = {0xD6, 0xD0, 0xCE, 0xC4, 0x00};
          EXPECT_EQ(Bytes(f.begin() + 50, f.begin() + 55), gbk);
      }},
     {"a long Chinese name ends on a whole character",
-     [](CScriptedUser& u) { u.Type(7006, CString(std::u16string(60, u'中'))); },
+     [](CScriptedUser& u) {
+         u.Type(FontPropertiesIds::kFontName, CString(std::u16string(60, u'中')));
+     },
      [](const Bytes& f) {
          // 49 whole characters fit the 99 bytes; half of the 50th would not.
          for (int i = 0; i < 49; ++i) {
@@ -172,21 +178,24 @@ TEST_F(NewFontFile, LeavingFontHeightOrWidthSetsTheSingleByteSize) {
     CScriptedUser user;
     Choose(user, "new.zsf");
     user.Answer(IDYES);
-    user.Type(7012, u"30").Leave(7012);
+    user.Type(FontPropertiesIds::kDoubleHeight, u"30").Leave(FontPropertiesIds::kDoubleHeight);
     user.Checkpoint([](CDialog& dialog) {
-        EXPECT_EQ(dialog.GetDlgItemTextW(7014), u"30");
+        EXPECT_EQ(dialog.GetDlgItemTextW(FontPropertiesIds::kSingleHeight), u"30");
         EXPECT_EQ(PropertiesOf(dialog).m_fSingleHeight, 30.0f);
     });
-    user.Type(7011, u"30").Leave(7011);
+    user.Type(FontPropertiesIds::kDoubleWidth, u"30").Leave(FontPropertiesIds::kDoubleWidth);
     user.Checkpoint([](CDialog& dialog) {
-        EXPECT_EQ(dialog.GetDlgItemTextW(7013), u"15");
+        EXPECT_EQ(dialog.GetDlgItemTextW(FontPropertiesIds::kSingleWidth), u"15");
         EXPECT_EQ(PropertiesOf(dialog).m_fSingleWidth, 15.0f);
     });
     // Also when nothing was typed there: leaving takes what the field holds.
-    user.Type(7014, u"7").Type(7013, u"3").Leave(7012).Leave(7011);
+    user.Type(FontPropertiesIds::kSingleHeight, u"7")
+        .Type(FontPropertiesIds::kSingleWidth, u"3")
+        .Leave(FontPropertiesIds::kDoubleHeight)
+        .Leave(FontPropertiesIds::kDoubleWidth);
     user.Checkpoint([](CDialog& dialog) {
-        EXPECT_EQ(dialog.GetDlgItemTextW(7014), u"30");
-        EXPECT_EQ(dialog.GetDlgItemTextW(7013), u"15");
+        EXPECT_EQ(dialog.GetDlgItemTextW(FontPropertiesIds::kSingleHeight), u"30");
+        EXPECT_EQ(dialog.GetDlgItemTextW(FontPropertiesIds::kSingleWidth), u"15");
     });
     user.Click(IDOK).Click(IDCANCEL);
     RunEditor(user);
@@ -218,10 +227,11 @@ TEST_F(NewFontFile, DecliningWritesNothingAndLeavesThePathWithTheButtonsDisabled
         d.decline(user);
         user.Checkpoint([&](CDialog& dialog) {
             CAddZSFont& editor = EditorOf(dialog);
-            EXPECT_EQ(editor.GetDlgItemTextW(7000), WideFontPath("missing.zsf"));
+            EXPECT_EQ(editor.GetDlgItemTextW(GlyphEditorIds::kFileName),
+                      WideFontPath("missing.zsf"));
             EXPECT_EQ(editor.m_strFileName, WideFontPath("missing.zsf"));
-            EXPECT_FALSE(editor.GetDlgItem(7021)->IsWindowEnabled());
-            EXPECT_FALSE(editor.GetDlgItem(7048)->IsWindowEnabled());
+            EXPECT_FALSE(editor.GetDlgItem(GlyphEditorIds::kUpdateFont)->IsWindowEnabled());
+            EXPECT_FALSE(editor.GetDlgItem(GlyphEditorIds::kAdjustKerning)->IsWindowEnabled());
             EXPECT_EQ(FontNameOf(editor.m_FontHead), "Test Font") << "the header copy is kept";
         });
         user.Click(IDCANCEL);
@@ -236,7 +246,10 @@ TEST_F(NewFontFile, BadNumberIsReportedOnceAndKeepsTheDialogOpen) {
     Choose(user, "new.zsf");
     user.Answer(IDYES);
     // The name comes before the descent in the exchange, "Can Hatch" after it.
-    user.Type(7006, u"Named").Click(7050).Type(7036, u"abc").Click(IDOK);
+    user.Type(FontPropertiesIds::kFontName, u"Named")
+        .Click(FontPropertiesIds::kCanHatch)
+        .Type(FontPropertiesIds::kDescentRatio, u"abc")
+        .Click(IDOK);
     user.Answer(IDOK);  // "Please enter a number."
     user.Checkpoint([&](CDialog& dialog) {
         CNewZsf& properties = PropertiesOf(dialog);
@@ -244,9 +257,9 @@ TEST_F(NewFontFile, BadNumberIsReportedOnceAndKeepsTheDialogOpen) {
         EXPECT_EQ(properties.m_bCanHatch, 0) << "not exchanged after the bad number";
         EXPECT_EQ(user.MessageBoxes().size(), 2u) << "one report of the bad number";
         EXPECT_EQ(user.MessageBoxes().back().text, u"Please enter a number.");
-        EXPECT_EQ(::GetFocus()->id, 7036u);
+        EXPECT_EQ(::GetFocus()->id, static_cast<UINT>(FontPropertiesIds::kDescentRatio));
     });
-    user.Type(7036, u"40").Click(IDOK);
+    user.Type(FontPropertiesIds::kDescentRatio, u"40").Click(IDOK);
     user.Click(IDCANCEL);
     RunEditor(user);
     EXPECT_EQ(user.MessageBoxes().size(), 2u);

@@ -14,8 +14,10 @@ struct Placement {
     const char16_t *offsetY, *scaleX, *scaleY, *left, *right;
 };
 void TypePlacement(CScriptedUser& user, const Placement& p) {
-    user.Type(7014, p.offsetY).Type(7015, p.scaleX).Type(7016, p.scaleY);
-    user.Type(7032, p.left).Type(7033, p.right);
+    user.Type(GlyphEditorIds::kOffsetY, p.offsetY)
+        .Type(GlyphEditorIds::kScaleX, p.scaleX)
+        .Type(GlyphEditorIds::kScaleY, p.scaleY);
+    user.Type(GlyphEditorIds::kLeftSide, p.left).Type(GlyphEditorIds::kRightSide, p.right);
 }
 
 // The font reader finds the character's glyph at points, with the bearings.
@@ -32,10 +34,10 @@ TEST_F(SavingChar, GlyphIsStoredAsThePreviewPlacesIt) {
     PutFont("sample.zsf", SampleFont().bytes);
     DrawUnitSquare();
     CScriptedUser user;
-    user.Type(7000, WideFontPath("sample.zsf"));
+    user.Type(GlyphEditorIds::kFileName, WideFontPath("sample.zsf"));
     TypePlacement(user, {u"1", u"2", u"1", u"3", u"0.5"});
     // Typed last: only the click's exchange brings the character in.
-    user.Type(7002, u"A").Click(7031);
+    user.Type(GlyphEditorIds::kChar, u"A").Click(GlyphEditorIds::kSaveChar);
     user.Click(IDCANCEL);
     RunEditor(user);
     EXPECT_TRUE(user.MessageBoxes().empty()) << "a save shows no confirmation";
@@ -54,9 +56,11 @@ TEST_F(SavingChar, GlyphIsScaledAboutTheCornerOfItsOwnExtent) {
     font.AddSize(65, 2.0f, 1.0f);
     PutFont("sample.zsf", font.bytes);
     CScriptedUser user;
-    user.Type(7000, WideFontPath("sample.zsf")).Type(7002, u"A").Click(7030);
+    user.Type(GlyphEditorIds::kFileName, WideFontPath("sample.zsf"))
+        .Type(GlyphEditorIds::kChar, u"A")
+        .Click(GlyphEditorIds::kLoadChar);
     TypePlacement(user, {u"1", u"2", u"0.5", u"3", u"0.5"});
-    user.Click(7031);
+    user.Click(GlyphEditorIds::kSaveChar);
     user.Click(IDCANCEL);
     RunEditor(user);
 
@@ -72,7 +76,9 @@ TEST_F(SavingChar, DoubleByteCharacterIsStoredUnderItsCode) {
     PutFont("sample.zsf", SampleFont().bytes);
     DrawUnitSquare();
     CScriptedUser user;
-    user.Type(7000, WideFontPath("sample.zsf")).Type(7002, u"中").Click(7031);
+    user.Type(GlyphEditorIds::kFileName, WideFontPath("sample.zsf"))
+        .Type(GlyphEditorIds::kChar, u"中")
+        .Click(GlyphEditorIds::kSaveChar);
     user.Click(IDCANCEL);
     RunEditor(user);
     const Bytes file = FontFile("sample.zsf");
@@ -84,13 +90,16 @@ TEST_F(SavingChar, DoubleByteCharacterIsStoredUnderItsCode) {
 TEST_F(SavingChar, MissingFileIsCreatedAfterTheQuestionAndTakesTheGlyph) {
     DrawUnitSquare();
     CScriptedUser user;
-    user.Type(7000, WideFontPath("new.zsf")).Type(7002, u"B").Type(7032, u"1");
-    user.Click(7031).Answer(IDYES);
-    user.Type(7011, u"24").Click(IDOK);  // the new font's properties
+    user.Type(GlyphEditorIds::kFileName, WideFontPath("new.zsf"))
+        .Type(GlyphEditorIds::kChar, u"B")
+        .Type(GlyphEditorIds::kLeftSide, u"1");
+    user.Click(GlyphEditorIds::kSaveChar).Answer(IDYES);
+    user.Type(FontPropertiesIds::kDoubleWidth, u"24").Click(IDOK);  // the new font's properties
     user.Checkpoint([](CDialog& dialog) {
         CAddZSFont& editor = EditorOf(dialog);
         EXPECT_EQ(+editor.m_FontHead.fDoubleWidth, 24.0f) << "the new header is the copy";
-        EXPECT_FALSE(editor.GetDlgItem(7021)->IsWindowEnabled()) << "buttons untouched";
+        EXPECT_FALSE(editor.GetDlgItem(GlyphEditorIds::kUpdateFont)->IsWindowEnabled())
+            << "buttons untouched";
         EXPECT_EQ(CellOf(editor.m_wndShowFont), (Cell{10, 10, 0})) << "preview untouched";
     });
     user.Click(IDCANCEL);
@@ -115,7 +124,9 @@ TEST_F(SavingChar, DecliningTheNewFileStoresNothing) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         CScriptedUser user;
-        user.Type(7000, WideFontPath("new.zsf")).Type(7002, u"B").Click(7031);
+        user.Type(GlyphEditorIds::kFileName, WideFontPath("new.zsf"))
+            .Type(GlyphEditorIds::kChar, u"B")
+            .Click(GlyphEditorIds::kSaveChar);
         c.decline(user);
         user.Click(IDCANCEL);
         RunEditor(user);
@@ -131,11 +142,12 @@ TEST_F(SavingChar, SavingTwiceReplacesTheGlyphAndBearingsAndKeepsOtherCharacters
     PutFont("sample.zsf", font.bytes);
     DrawUnitSquare();
     CScriptedUser user;
-    user.Type(7000, WideFontPath("sample.zsf")).Type(7002, u"A");
+    user.Type(GlyphEditorIds::kFileName, WideFontPath("sample.zsf"))
+        .Type(GlyphEditorIds::kChar, u"A");
     TypePlacement(user, {u"1", u"2", u"1", u"3", u"0.5"});
-    user.Click(7031);
+    user.Click(GlyphEditorIds::kSaveChar);
     TypePlacement(user, {u"0", u"1", u"3", u"1", u"2"});
-    user.Click(7031);
+    user.Click(GlyphEditorIds::kSaveChar);
     user.Click(IDCANCEL);
     RunEditor(user);
 
@@ -150,22 +162,23 @@ TEST_F(SavingChar, GlyphUnderEditIsUnchangedByASave) {
     long liveBefore = 0;
     Bytes afterFirst;
     CScriptedUser user;
-    user.Type(7000, WideFontPath("sample.zsf")).Type(7002, u"A");
+    user.Type(GlyphEditorIds::kFileName, WideFontPath("sample.zsf"))
+        .Type(GlyphEditorIds::kChar, u"A");
     TypePlacement(user, {u"1", u"2", u"0.5", u"3", u"0.5"});
     user.Checkpoint([&](CDialog& dialog) {
         captured = CurvesOf(EditorOf(dialog).m_pEntChar);
         liveBefore = T3Entity::LiveCount();
     });
-    user.Click(7031);
+    user.Click(GlyphEditorIds::kSaveChar);
     user.Checkpoint([&](CDialog& dialog) {
         CAddZSFont& editor = EditorOf(dialog);
         EXPECT_TRUE(SameCurves(CurvesOf(editor.m_pEntChar), captured));
         EXPECT_EQ(editor.m_wndShowFont.m_pEntChar, editor.m_pEntChar);
         EXPECT_EQ(T3Entity::LiveCount(), liveBefore) << "the stored copy was freed";
-        EXPECT_EQ(editor.GetDlgItemTextW(7015), u"2");
+        EXPECT_EQ(editor.GetDlgItemTextW(GlyphEditorIds::kScaleX), u"2");
         afterFirst = FontFile("sample.zsf");
     });
-    user.Click(7031);
+    user.Click(GlyphEditorIds::kSaveChar);
     user.Click(IDCANCEL);
     RunEditor(user);
     EXPECT_EQ(FontFile("sample.zsf"), afterFirst) << "the same glyph stored again";
@@ -189,7 +202,9 @@ TEST_F(SavingChar, FilesThatCannotTakeTheGlyphStayAsTheyWere) {
         SCOPED_TRACE(c.name);
         PutFont(c.name, c.bytes);
         CScriptedUser user;
-        user.Type(7000, WideFontPath(c.name)).Type(7002, u"A").Click(7031);
+        user.Type(GlyphEditorIds::kFileName, WideFontPath(c.name))
+            .Type(GlyphEditorIds::kChar, u"A")
+            .Click(GlyphEditorIds::kSaveChar);
         if (c.message) user.Answer(IDOK);
         user.Click(IDCANCEL);
         RunEditor(user);
@@ -218,7 +233,9 @@ TEST_F(SavingChar, NothingHappensWithoutAFileACharacterOrAGlyph) {
         if (c.glyph) DrawUnitSquare();
         CScriptedUser user;
         const CString file = *c.file ? WideFontPath(CString(c.file).ToUtf8()) : CString();
-        user.Type(7000, file).Type(7002, c.character).Click(7031);
+        user.Type(GlyphEditorIds::kFileName, file)
+            .Type(GlyphEditorIds::kChar, c.character)
+            .Click(GlyphEditorIds::kSaveChar);
         user.Click(IDCANCEL);
         RunEditor(user);
         EXPECT_TRUE(user.MessageBoxes().empty());
@@ -248,7 +265,9 @@ TEST_F(SavingChar, CharacterWithoutACodeOfItsOwnIsNotStored) {
                 SCOPED_TRACE(std::string(language.language) + " " + CString(character).ToUtf8() +
                              " " + file);
                 CScriptedUser user;
-                user.Type(7000, WideFontPath(file)).Type(7002, character).Click(7031);
+                user.Type(GlyphEditorIds::kFileName, WideFontPath(file))
+                    .Type(GlyphEditorIds::kChar, character)
+                    .Click(GlyphEditorIds::kSaveChar);
                 user.Answer(IDOK);
                 user.Click(IDCANCEL);
                 RunEditor(user);

@@ -11,15 +11,14 @@
 
 namespace {
 
-const char kPipe[] =
-    "The font file cannot be used:\nthe file is no regular file (a pipe or a device)";
+const char kPipe[] = "The font file cannot be used:\nthe path names no regular file";
 const char kLoop[] =
-    "The font file cannot be used:\nfollowing the link: Too many levels of symbolic links";
+    "The font file cannot be used:\ncannot follow the symbolic link: too many levels of symbolic "
+    "links";
 const char kNotWritable[] =
-    "The font file cannot be used:\nthe file may not be written: "
-    "Permission denied";
+    "The font file cannot be used:\nthe file may not be written: permission denied";
 const char kSaveRefused[] =
-    "The font file could not be written:\nthe file may not be written: Permission denied";
+    "The font file could not be written:\nthe file may not be written: permission denied";
 
 std::vector<TestCurve> Letter() {
     return {{0, {{2, 0}, {5, 14}, {8, 0}}}};

@@ -46,38 +46,46 @@ struct UpdateCase {
 const std::string kName150(150, 'M');
 
 const UpdateCase kUpdateCases[] = {
-    {"descent 120", 1, [](CScriptedUser& u) { u.Type(7036, u"120"); },
+    {"descent 120", 1, [](CScriptedUser& u) { u.Type(FontPropertiesIds::kDescentRatio, u"120"); },
      [](const Bytes& f) {
          EXPECT_EQ(GetF32(f, 186), 100.0f);
          EXPECT_EQ(GetF32(f, 182), 0.0f);
      }},
-    {"descent -3", 1, [](CScriptedUser& u) { u.Type(7036, u"-3"); },
+    {"descent -3", 1, [](CScriptedUser& u) { u.Type(FontPropertiesIds::kDescentRatio, u"-3"); },
      [](const Bytes& f) {
          EXPECT_EQ(GetF32(f, 186), 0.0f);
          EXPECT_EQ(GetF32(f, 182), 100.0f);
      }},
-    {"descent 25", 1, [](CScriptedUser& u) { u.Type(7036, u"40").Type(7036, u"25"); },
+    {"descent 25", 1,
+     [](CScriptedUser& u) {
+         u.Type(FontPropertiesIds::kDescentRatio, u"40")
+             .Type(FontPropertiesIds::kDescentRatio, u"25");
+     },
      [](const Bytes& f) {
          EXPECT_EQ(GetF32(f, 186), 25.0f);
          EXPECT_EQ(GetF32(f, 182), 75.0f);
      }},
-    {"Can Hatch on", 1, [](CScriptedUser& u) { u.Click(7050); },
+    {"Can Hatch on", 1, [](CScriptedUser& u) { u.Click(FontPropertiesIds::kCanHatch); },
      [](const Bytes& f) { EXPECT_EQ(GetU32(f, 154), 5u); }},
-    {"Can Hatch off", 5, [](CScriptedUser& u) { u.Click(7050); },
+    {"Can Hatch off", 5, [](CScriptedUser& u) { u.Click(FontPropertiesIds::kCanHatch); },
      [](const Bytes& f) { EXPECT_EQ(GetU32(f, 154), 1u); }},
-    {"Can Hatch on, other bits kept", 0x103, [](CScriptedUser& u) { u.Click(7050); },
+    {"Can Hatch on, other bits kept", 0x103,
+     [](CScriptedUser& u) { u.Click(FontPropertiesIds::kCanHatch); },
      [](const Bytes& f) { EXPECT_EQ(GetU32(f, 154), 0x107u); }},
-    {"a name of 150 bytes", 1, [](CScriptedUser& u) { u.Type(7006, CString::FromUtf8(kName150)); },
+    {"a name of 150 bytes", 1,
+     [](CScriptedUser& u) { u.Type(FontPropertiesIds::kFontName, CString::FromUtf8(kName150)); },
      [](const Bytes& f) {
          EXPECT_EQ(std::string(f.begin() + 50, f.begin() + 149), kName150.substr(0, 99));
      }},
-    {"a shorter name", 1, [](CScriptedUser& u) { u.Type(7006, u"Mine"); },
+    {"a shorter name", 1, [](CScriptedUser& u) { u.Type(FontPropertiesIds::kFontName, u"Mine"); },
      [](const Bytes& f) {
          EXPECT_EQ(std::string(f.begin() + 50, f.begin() + 54), "Mine");
          EXPECT_EQ(Bytes(f.begin() + 54, f.begin() + 149), Bytes(95, 0)) << "rest of the name NUL";
      }},
     {"leaving the double-byte sizes untyped", 1,
-     [](CScriptedUser& u) { u.Leave(7012).Leave(7011); },
+     [](CScriptedUser& u) {
+         u.Leave(FontPropertiesIds::kDoubleHeight).Leave(FontPropertiesIds::kDoubleWidth);
+     },
      [](const Bytes& f) {
          EXPECT_EQ(GetF32(f, 170), 40.0f) << "single-byte height = double-byte height";
          EXPECT_EQ(GetF32(f, 166), 15.0f) << "single-byte width = half the double-byte width";
@@ -97,7 +105,7 @@ TEST_F(UpdatingFont, ChangesOnlyTheHeaderFieldsTheUserEdits) {
         PutFont("rich.zsf", before);
         CScriptedUser user;
         Choose(user, "rich.zsf");
-        user.Click(7021);
+        user.Click(GlyphEditorIds::kUpdateFont);
         c.edit(user);
         user.Click(IDOK);
         user.Click(IDCANCEL);
@@ -114,15 +122,19 @@ TEST_F(UpdatingFont, DialogShowsTheHeader) {
     PutFont("rich.zsf", RichFont(5));
     CScriptedUser user;
     Choose(user, "rich.zsf");
-    user.Click(7021);
+    user.Click(GlyphEditorIds::kUpdateFont);
     user.Checkpoint([](CDialog& dialog) {
         CNewZsf& properties = PropertiesOf(dialog);
         EXPECT_EQ(properties.GetParent(), nullptr);
-        const std::pair<int, const char16_t*> shown[] = {{7006, u"Test Font"}, {7011, u"30"},
-                                                         {7012, u"40"},        {7013, u"12"},
-                                                         {7014, u"24"},        {7036, u"25"}};
+        const std::pair<int, const char16_t*> shown[] = {
+            {FontPropertiesIds::kFontName, u"Test Font"},
+            {FontPropertiesIds::kDoubleWidth, u"30"},
+            {FontPropertiesIds::kDoubleHeight, u"40"},
+            {FontPropertiesIds::kSingleWidth, u"12"},
+            {FontPropertiesIds::kSingleHeight, u"24"},
+            {FontPropertiesIds::kDescentRatio, u"25"}};
         for (auto [id, text] : shown) EXPECT_EQ(properties.GetDlgItemTextW(id), text) << id;
-        EXPECT_EQ(properties.IsDlgButtonChecked(7050), 1u);
+        EXPECT_EQ(properties.IsDlgButtonChecked(FontPropertiesIds::kCanHatch), 1u);
         EXPECT_EQ(properties.m_fAscentRatio, 75.0f);
         EXPECT_EQ(properties.m_fDefLeftSide, 2.0f) << "not taken from the header";
         EXPECT_EQ(properties.m_fDefRightSide, 2.0f);
@@ -140,7 +152,9 @@ TEST_F(UpdatingFont, CancelLeavesTheFileUntouchedAndShowsTheHeaderAsRead) {
     CScriptedUser user;
     Choose(user, "rich.zsf");
     user.Checkpoint([&](CDialog&) { PutFont("rich.zsf", changedElsewhere); });
-    user.Click(7021).Type(7036, u"60").Click(IDCANCEL);
+    user.Click(GlyphEditorIds::kUpdateFont)
+        .Type(FontPropertiesIds::kDescentRatio, u"60")
+        .Click(IDCANCEL);
     user.Checkpoint([](CDialog& dialog) {
         CAddZSFont& editor = EditorOf(dialog);
         EXPECT_EQ(editor.m_wndShowFont.m_fCharWidth, 50.0f);
@@ -162,15 +176,19 @@ TEST_F(UpdatingFont, PreviewTakesTheNewCellOfTheCharacter) {
         PutFont("rich.zsf", RichFont(1));
         CScriptedUser user;
         Choose(user, "rich.zsf");
-        user.Type(7002, c.character).Type(7015, u"1");  // the number exchanges the character
-        user.Click(7021);
-        user.Type(7011, u"40").Type(7012, u"60").Type(7013, u"8").Type(7014, u"16");
-        user.Type(7036, u"25").Click(IDOK);
+        user.Type(GlyphEditorIds::kChar, c.character)
+            .Type(GlyphEditorIds::kScaleX, u"1");  // the number exchanges the character
+        user.Click(GlyphEditorIds::kUpdateFont);
+        user.Type(FontPropertiesIds::kDoubleWidth, u"40")
+            .Type(FontPropertiesIds::kDoubleHeight, u"60")
+            .Type(FontPropertiesIds::kSingleWidth, u"8")
+            .Type(FontPropertiesIds::kSingleHeight, u"16");
+        user.Type(FontPropertiesIds::kDescentRatio, u"25").Click(IDOK);
         user.Checkpoint([&](CDialog& dialog) {
             CAddZSFont& editor = EditorOf(dialog);
             EXPECT_EQ(CellOf(editor.m_wndShowFont), c.cell);
             EXPECT_EQ(+editor.m_FontHead.fDoubleHeight, 60.0f) << "the copy holds what was written";
-            EXPECT_TRUE(editor.GetDlgItem(7021)->IsWindowEnabled());
+            EXPECT_TRUE(editor.GetDlgItem(GlyphEditorIds::kUpdateFont)->IsWindowEnabled());
         });
         user.Click(IDCANCEL);
         RunEditor(user);
@@ -182,8 +200,10 @@ TEST_F(UpdatingFont, ZeroSizesLeaveThePreviewUsable) {
     PutFont("rich.zsf", RichFont(1));
     CScriptedUser user;
     Choose(user, "rich.zsf");
-    user.Click(7021);
-    for (int id : {7011, 7012, 7013, 7014}) user.Type(id, u"0");
+    user.Click(GlyphEditorIds::kUpdateFont);
+    for (int id : {FontPropertiesIds::kDoubleWidth, FontPropertiesIds::kDoubleHeight,
+                   FontPropertiesIds::kSingleWidth, FontPropertiesIds::kSingleHeight})
+        user.Type(id, u"0");
     user.Click(IDOK);
     user.Checkpoint([](CDialog& dialog) {
         CAddZSFont& editor = EditorOf(dialog);
@@ -223,7 +243,7 @@ TEST_F(UpdatingFont, FilesThatAreNoCurrentFontAreLeftAlone) {
         const CString path = *c.name ? WideFontPath(c.name) : CString();
         FontHead headBefore{};
         user.Checkpoint([&](CDialog& dialog) { headBefore = EditorOf(dialog).m_FontHead; });
-        user.Type(7000, path).Click(7021);
+        user.Type(GlyphEditorIds::kFileName, path).Click(GlyphEditorIds::kUpdateFont);
         if (c.message) user.Answer(IDOK);
         user.Checkpoint([&](CDialog& dialog) {
             CAddZSFont& editor = EditorOf(dialog);

@@ -17,13 +17,14 @@
 #include "framework/msgbox.h"
 #include "host/zsf_font.h"
 #include "kernel/host_settings.h"
+#include "resources/font_properties_ids.h"
 #include "tests/editor/editor_session.h"
 #include "tests/zsf/zsf_test_support.h"
 
 // The font-properties dialog behind the dialog that a checkpoint receives.
 inline CNewZsf& PropertiesOf(CDialog& dialog) {
     EXPECT_STREQ(typeid(dialog).name(), "7CNewZsf");
-    EXPECT_EQ(dialog.GetTemplateId(), 7001u);
+    EXPECT_EQ(dialog.GetTemplateId(), IDD_FONT_PROPERTIES);
     return static_cast<CNewZsf&>(dialog);
 }
 
@@ -119,7 +120,7 @@ class WorkflowSession : public EditorSession {
 
     // "..." choosing name (in the font folder) as an existing file.
     static void Choose(CScriptedUser& user, const std::string& name) {
-        user.Click(7001).ChooseFile(CString::FromUtf8(name));
+        user.Click(GlyphEditorIds::kBrowseFontFile).ChooseFile(CString::FromUtf8(name));
     }
 
     TempDir m_fonts;

@@ -8,6 +8,9 @@
 #include "framework/msgbox.h"
 #include "framework/scripted/scripted_user.h"
 #include "host/qglobal.h"
+#include "resources/font_properties_ids.h"
+#include "resources/glyph_editor_ids.h"
+#include "resources/resource.h"
 #include "tests/plugin/loaded_plugin.h"
 #include "tests/support/recording_texts.h"
 
@@ -22,13 +25,13 @@ struct Label {
 // In the order CNewZsf sets them.
 const Label kPropertyLabels[] = {
     {0, "ZYRFONT_PROPERTY", u"Font Property"},
-    {7005, "ZSFFONT_NAME", u"Zsf Font Name"},
-    {7007, "DOUBLEWIDTH", u"Double char Width"},
-    {7008, "DOUBLEHEIGHT", u"Double char Height"},
-    {7009, "SINGLEWIDTH", u"Single char Width"},
-    {7010, "SINGLEHEIGHT", u"Single char Height"},
-    {7050, "CANHATCH", u"Can Hatch"},
-    {7037, "DESCENTRATIO", u"Descent ratio"},
+    {FontPropertiesIds::kFontNameLabel, "ZSFFONT_NAME", u"Zsf Font Name"},
+    {FontPropertiesIds::kDoubleWidthLabel, "DOUBLEWIDTH", u"Double char Width"},
+    {FontPropertiesIds::kDoubleHeightLabel, "DOUBLEHEIGHT", u"Double char Height"},
+    {FontPropertiesIds::kSingleWidthLabel, "SINGLEWIDTH", u"Single char Width"},
+    {FontPropertiesIds::kSingleHeightLabel, "SINGLEHEIGHT", u"Single char Height"},
+    {FontPropertiesIds::kCanHatch, "CANHATCH", u"Can Hatch"},
+    {FontPropertiesIds::kDescentRatioLabel, "DESCENTRATIO", u"Descent ratio"},
     {IDOK, "IDOK", u"&OK"},
     {IDCANCEL, "IDCANCEL", u"Cancel"},
 };
@@ -52,11 +55,13 @@ TEST(WorkflowTexts, FontPropertiesAreSetInOrderFromTheHost) {
         Service().hasTexts = hasTexts;
         std::size_t askedBeforeProperties = 0;
         CScriptedUser user;
-        user.Type(7000, u"/nonexistent-folder/new.zsf").Type(7002, u"A").Click(7031);
+        user.Type(GlyphEditorIds::kFileName, u"/nonexistent-folder/new.zsf")
+            .Type(GlyphEditorIds::kChar, u"A")
+            .Click(GlyphEditorIds::kSaveChar);
         user.Answer(IDYES);
         user.Checkpoint([&](CDialog& properties) {
             askedBeforeProperties = Service().asked.size();
-            EXPECT_EQ(properties.GetTemplateId(), 7001u);
+            EXPECT_EQ(properties.GetTemplateId(), IDD_FONT_PROPERTIES);
             for (const Label& label : kPropertyLabels) {
                 SCOPED_TRACE(label.key);
                 const CString shown = label.id == 0 ? properties.GetWindowTextW()
@@ -88,7 +93,9 @@ TEST(WorkflowTexts, CharacterWithoutACodeIsExplainedInTheHostsLanguage) {
         SCOPED_TRACE(hasTexts ? "host texts" : "no host texts: the default");
         Service().hasTexts = hasTexts;
         CScriptedUser user;
-        user.Type(7000, u"/nonexistent-folder/new.zsf").Type(7002, u"😀").Click(7031);
+        user.Type(GlyphEditorIds::kFileName, u"/nonexistent-folder/new.zsf")
+            .Type(GlyphEditorIds::kChar, u"😀")
+            .Click(GlyphEditorIds::kSaveChar);
         user.Answer(IDOK).Click(IDCANCEL);
         RunEditor(plugin, user);
         ASSERT_EQ(user.MessageBoxes().size(), 1u);

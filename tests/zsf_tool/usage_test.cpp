@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include "tool_test_support.h"
+#include "tools/zsf/commands.h"
 
 namespace {
 
@@ -29,11 +30,12 @@ TEST(Usage, HelpForTheToolAndEachCommand) {
         EXPECT_EQ(tool.status, 0);
         EXPECT_EQ(tool.err, "");
         EXPECT_EQ(tool.out.rfind("Usage: zsf COMMAND", 0), 0u) << tool.out;
-        for (const char* command : {"info", "check", "dump", "render", "export", "import-hershey"})
-            EXPECT_NE(tool.out.find(std::string("  ") + command + " "), std::string::npos)
-                << command;
+        for (const ToolCommand& command : ToolCommands())
+            EXPECT_NE(tool.out.find("  " + std::string(command.name) + " "), std::string::npos)
+                << command.name;
     }
-    for (const char* command : {"info", "check", "dump", "render", "export", "import-hershey"}) {
+    for (const ToolCommand& listed : ToolCommands()) {
+        const std::string command(listed.name);
         SCOPED_TRACE(command);
         // Help wins over everything else on the line, even arguments that are wrong.
         for (const std::vector<std::string>& args : {std::vector<std::string>{command, "--help"},
@@ -41,7 +43,10 @@ TEST(Usage, HelpForTheToolAndEachCommand) {
             const ToolRun help = RunZsfProgram(args, TempDir());
             EXPECT_EQ(help.status, 0);
             EXPECT_EQ(help.err, "");
-            EXPECT_EQ(help.out.rfind(std::string("Usage: zsf ") + command + " ", 0), 0u)
+            // The tool's list may leave options out, but never disagrees.
+            EXPECT_EQ(
+                help.out.rfind("Usage: zsf " + command + " " + std::string(listed.arguments), 0),
+                0u)
                 << help.out;
             EXPECT_NE(help.out.find("xit status"), std::string::npos) << help.out;
         }

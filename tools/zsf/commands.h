@@ -5,6 +5,7 @@
 #include <ostream>
 #include <span>
 #include <string>
+#include <string_view>
 
 using CommandArgs = std::span<const std::string>;
 
@@ -14,6 +15,19 @@ int RunDump(CommandArgs args, std::ostream& out, std::ostream& err);
 int RunRender(CommandArgs args, std::ostream& out, std::ostream& err);
 int RunExport(CommandArgs args, std::ostream& out, std::ostream& err);
 int RunImportHershey(CommandArgs args, std::ostream& out, std::ostream& err);
+
+// One subcommand: dispatch and the tool's help are both made from the table.
+struct ToolCommand {
+    std::string_view name;
+    // The arguments after the name, as the help lists them.
+    std::string_view arguments;
+    // What the command does; a '\n' continues it on the next line of the help.
+    std::string_view summary;
+    int (*run)(CommandArgs args, std::ostream& out, std::ostream& err);
+};
+
+// Every subcommand, in the order the help lists them.
+std::span<const ToolCommand> ToolCommands();
 
 // The whole program: argv without the program name.
 int RunZsfTool(CommandArgs args, std::ostream& out, std::ostream& err);

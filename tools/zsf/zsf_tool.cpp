@@ -1,3 +1,7 @@
+#include <array>
+#include <cstddef>
+#include <ostream>
+#include <string>
 #include <string_view>
 
 #include "tools/zsf/commands.h"
@@ -5,20 +9,25 @@
 
 namespace {
 
-constexpr std::string_view kToolHelp =
+constexpr std::array kCommands = {
+    ToolCommand{"info", "FONT", "name, version, cell sizes, bearings and counts", RunInfo},
+    ToolCommand{"check", "FONT", "validate the whole file; each problem and its offset", RunCheck},
+    ToolCommand{"dump", "FONT [--code N | --char C] [--json]",
+                "the header, and each character's curves, bearings\nand kerning pairs", RunDump},
+    ToolCommand{"render", "FONT TEXT -o OUT.svg|OUT.png [--size H] [--no-kerning]",
+                "set TEXT with the font as an SVG of strokes or a PNG", RunRender},
+    ToolCommand{"export", "FONT DIR", "one SVG per stored glyph, named by its code", RunExport},
+    ToolCommand{"import-hershey", "JHF FONT", "build a new font from a Hershey font",
+                RunImportHershey},
+};
+
+constexpr std::string_view kHelpHead =
     "Usage: zsf COMMAND [ARGUMENTS]\n"
     "Inspects, checks, previews and builds Zsf single-stroke font files.\n"
     "\n"
-    "Commands:\n"
-    "  info FONT                 name, version, cell sizes, bearings and counts\n"
-    "  check FONT                validate the whole file; each problem and its offset\n"
-    "  dump FONT [--code N | --char C] [--json]\n"
-    "                            the header, and each character's curves, bearings\n"
-    "                            and kerning pairs\n"
-    "  render FONT TEXT -o OUT.svg|OUT.png [--size H] [--no-kerning]\n"
-    "                            set TEXT with the font as an SVG of strokes or a PNG\n"
-    "  export FONT DIR           one SVG per stored glyph, named by its code\n"
-    "  import-hershey JHF FONT   build a new font from a Hershey font\n"
+    "Commands:\n";
+
+constexpr std::string_view kHelpTail =
     "\n"
     "\"zsf COMMAND --help\" describes a command. Only import-hershey writes a font\n"
     "file, and only a new one. Every error is one line on the standard error.\n"
@@ -27,21 +36,44 @@ constexpr std::string_view kToolHelp =
     "allow the command (not a font file, a damaged one, a missing character);\n"
     "2 wrong usage, or a file that cannot be read or written.\n";
 
+// The column where each summary starts; a longer usage gets a line of its own.
+constexpr std::size_t kSummaryColumn = 28;
+
+void WriteCommandLine(std::ostream& out, const ToolCommand& command) {
+    const std::string usage =
+        "  " + std::string(command.name) + " " + std::string(command.arguments);
+    out << usage;
+    if (usage.size() < kSummaryColumn)
+        out << std::string(kSummaryColumn - usage.size(), ' ');
+    else
+        out << '\n' << std::string(kSummaryColumn, ' ');
+    for (const char c : command.summary) {
+        out << c;
+        if (c == '\n') out << std::string(kSummaryColumn, ' ');
+    }
+    out << '\n';
+}
+
+void WriteToolHelp(std::ostream& out) {
+    out << kHelpHead;
+    for (const ToolCommand& command : kCommands) WriteCommandLine(out, command);
+    out << kHelpTail;
+}
+
 }  // namespace
+
+std::span<const ToolCommand> ToolCommands() {
+    return kCommands;
+}
 
 int RunZsfTool(CommandArgs args, std::ostream& out, std::ostream& err) {
     if (args.empty()) return ReportUsage(err, "", "no command given");
-    const std::string_view command = args[0];
-    const CommandArgs rest = args.subspan(1);
-    if (command == "--help" || command == "-h" || command == "help") {
-        out << kToolHelp;
+    const std::string_view name = args[0];
+    if (name == "--help" || name == "-h" || name == "help") {
+        WriteToolHelp(out);
         return kExitOk;
     }
-    if (command == "info") return RunInfo(rest, out, err);
-    if (command == "check") return RunCheck(rest, out, err);
-    if (command == "dump") return RunDump(rest, out, err);
-    if (command == "render") return RunRender(rest, out, err);
-    if (command == "export") return RunExport(rest, out, err);
-    if (command == "import-hershey") return RunImportHershey(rest, out, err);
-    return ReportUsage(err, "", "unknown command \"" + std::string(command) + "\"");
+    for (const ToolCommand& command : kCommands)
+        if (command.name == name) return command.run(args.subspan(1), out, err);
+    return ReportUsage(err, "", "unknown command \"" + std::string(name) + "\"");
 }

@@ -2,7 +2,7 @@
 // runs an item, and must not run this one.
 #include <cstring>
 
-#include "plugin/plug_cmd_record.h"
+#include "host/plug_cmd_record.h"
 
 namespace {
 int g_runs = 0;

@@ -1,5 +1,5 @@
 // A library with the entry that answers no command.
-#include "plugin/plug_cmd_record.h"
+#include "host/plug_cmd_record.h"
 
 extern "C" __attribute__((visibility("default"))) int Tarvo3PlugMain(PlugCmdRecord*) {
     return 1;

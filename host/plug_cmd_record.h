@@ -1,6 +1,7 @@
 #pragma once
-// The records the host passes to Tarvo3PlugMain. Their layouts are the host's
-// and fixed: the static_asserts pin every offset.
+// The command protocol between the host and its plug-ins: the records the host
+// passes to Tarvo3PlugMain, declared once for both sides. Their layouts are
+// fixed: the static_asserts pin every offset.
 #include <cstddef>
 #include <cstdint>
 
@@ -35,7 +36,7 @@ static_assert(sizeof(PlugMenuBlock) == 4284);
 // Command 1's buffer, in code units.
 constexpr int kPlugNameCapacity = 200;
 
-// Command codes the plug-in answers.
+// Command codes of the protocol.
 enum PlugCommand : std::int32_t {
     kPlugCmdName = 1,
     kPlugCmdNumber = 2,
