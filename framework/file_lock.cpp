@@ -98,7 +98,7 @@ FileLock LockFileForRewrite(const std::string& path, FileResult& result) {
     for (;;) {
         const int fd = open(target.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
         if (fd < 0) {
-            if (errno != ENOENT) result = FileResult{FileResult::Step::Inspect, errno};
+            if (errno != ENOENT) result = FileResult{FileResult::Step::Open, errno};
             return {};
         }
         struct stat st {};
