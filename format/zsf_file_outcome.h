@@ -42,10 +42,10 @@ inline Outcome OutcomeOfFile(const FileResult& result) {
             code = OutcomeCode::NotWritable;
             break;
         case Step::Lock:
-            code = OutcomeCode::SaveInProgress;
+            code = OutcomeCode::FileBusy;
             break;
         case Step::Journal:
-            code = OutcomeCode::CannotWriteJournal;
+            code = OutcomeCode::CannotJournal;
             break;
         case Step::WriteInPlace:
             code = OutcomeCode::CannotWriteInPlace;

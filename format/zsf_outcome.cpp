@@ -16,8 +16,8 @@ OutcomeKind KindOf(OutcomeCode code) {
         case OutcomeCode::CannotReplace:
         case OutcomeCode::FolderNotFlushed:
         case OutcomeCode::NotWritable:
-        case OutcomeCode::SaveInProgress:
-        case OutcomeCode::CannotWriteJournal:
+        case OutcomeCode::FileBusy:
+        case OutcomeCode::CannotJournal:
         case OutcomeCode::CannotWriteInPlace:
             return OutcomeKind::Io;
         case OutcomeCode::EmptyFile:
@@ -74,10 +74,10 @@ const char* NameOf(OutcomeCode code) {
             return "folder-not-flushed";
         case OutcomeCode::NotWritable:
             return "not-writable";
-        case OutcomeCode::SaveInProgress:
-            return "save-in-progress";
-        case OutcomeCode::CannotWriteJournal:
-            return "cannot-write-journal";
+        case OutcomeCode::FileBusy:
+            return "file-busy";
+        case OutcomeCode::CannotJournal:
+            return "cannot-journal";
         case OutcomeCode::CannotWriteInPlace:
             return "cannot-write-in-place";
         case OutcomeCode::EmptyFile:

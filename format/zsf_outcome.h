@@ -12,19 +12,19 @@ enum class OutcomeCode : std::uint8_t {
     Ok,
 
     // The file system refused; error holds the errno.
-    CannotOpen,        // open failed (missing, no permission ...)
-    NotRegularFile,    // a folder, a FIFO, a device
-    CannotRead,        // a read failed or came back short
-    CannotFollowLink,  // a symbolic link could not be resolved
-    CannotCreateTemp,  // the temporary file of a replace could not be made
-    CannotWrite,       // writing the new content failed (full disk, file too large ...)
-    CannotFlush,       // flushing the new content failed
-    CannotReplace,     // renaming the new content over the file failed
-    FolderNotFlushed,  // the new content is in place, but its folder was not flushed
-    NotWritable,       // the process may not write the file (its own permission, not the folder's)
-    SaveInProgress,    // another process's save of the file did not end in time
-    CannotWriteJournal,  // the journal of an in-place write could not be written or removed
-    CannotWriteInPlace,  // writing the file in place failed; its old content was put back
+    CannotOpen,          // open failed (missing, no permission ...)
+    NotRegularFile,      // a folder, a FIFO, a device
+    CannotRead,          // a read failed or came back short
+    CannotFollowLink,    // a symbolic link could not be resolved
+    CannotCreateTemp,    // the temporary file of a replace could not be made
+    CannotWrite,         // writing the new content failed (full disk, file too large ...)
+    CannotFlush,         // flushing the new content failed
+    CannotReplace,       // renaming the new content over the file failed
+    FolderNotFlushed,    // the new content is in place, but its folder was not flushed
+    NotWritable,         // the process may not write the file
+    FileBusy,            // another process's save of the file did not end in time
+    CannotJournal,       // the copy of the old content beside the file could not be kept
+    CannotWriteInPlace,  // writing the file in place failed; the old content was put back
 
     // Not a font file at all.
     EmptyFile,  // zero bytes
@@ -113,8 +113,8 @@ inline constexpr OutcomeCode kAllOutcomeCodes[] = {
     OutcomeCode::CannotReplace,
     OutcomeCode::FolderNotFlushed,
     OutcomeCode::NotWritable,
-    OutcomeCode::SaveInProgress,
-    OutcomeCode::CannotWriteJournal,
+    OutcomeCode::FileBusy,
+    OutcomeCode::CannotJournal,
     OutcomeCode::CannotWriteInPlace,
     OutcomeCode::EmptyFile,
     OutcomeCode::TooShort,

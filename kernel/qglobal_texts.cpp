@@ -15,9 +15,13 @@ CString QGlobal::gf_Str(const char* key, const char16_t* def) {
 
 CString QGlobal::gf_GetFontPath() {
     const std::string folder = HostSettings::FontFolder();
-    // A folder that cannot be made is still named: opening a file in it then
-    // fails where the user sees it.
-    std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
+    // Only the default folder is made when missing: a folder the user named
+    // that does not exist is likely a typo, which the host reports instead of
+    // creating it behind the user's back. One that cannot be made is still
+    // named: opening a file in it then fails where the user sees it.
+    if (folder == HostSettings::DefaultFontFolder()) {
+        std::error_code ec;
+        std::filesystem::create_directories(folder, ec);
+    }
     return CString::FromUtf8(folder);
 }

@@ -71,13 +71,12 @@ KerningSaveResult SaveKerningToFile(const CString& path, std::uint16_t first, st
     // Held open until the new file is in place, so that nobody who honours the
     // share mode reads it half-way.
     CFile file;
-    errno = 0;
     if (!file.Open(path, kOpenMode)) {
-        const int why = errno;
-        result.detail = zsf::SystemFail(zsf::OutcomeCode::CannotOpen, why);
         // A file the user may not write, a pipe and a link loop are said so;
         // one that is missing or held by someone who denies sharing it is left
         // without a word.
+        const int why = file.GetLastError();
+        result.detail = zsf::SystemFail(zsf::OutcomeCode::CannotOpen, why);
         if (why == EACCES || why == EPERM || why == EROFS) {
             result.write = FileResult{FileResult::Step::NotWritable, why};
         } else if (why == EINVAL || why == ELOOP || why == EISDIR) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 
 #include "tarvo3/import/drawing_importers.h"
 #include "tarvo3/whole_number.h"
@@ -29,10 +30,11 @@ bool ParseCommandLine(const std::vector<std::string>& args, CommandLine* line, s
             (option == "--gui" ? line->gui : line->demo) = true;
             continue;
         }
-        static const char* const kWithValue[] = {"--drawing",     "--select",    "--script",
-                                                 "--plugin",      "--tolerance", "--language",
-                                                 "--font-folder", "--code-page", "--plugin-folder",
-                                                 "--settings",    "--screenshot"};
+        static const char* const kWithValue[] = {
+            "--drawing",    "--select",      "--script",    "--plugin",        "--tolerance",
+            "--language",   "--font-folder", "--code-page", "--plugin-folder", "--settings",
+            "--screenshot", "--font",        "--text",      "--height",        "--letter-spacing",
+            "--export",     "--power",       "--feed",      "--units"};
         bool known = false;
         for (const char* name : kWithValue) known = known || option == name;
         if (!known) {
@@ -84,7 +86,51 @@ bool ParseCommandLine(const std::vector<std::string>& args, CommandLine* line, s
             line->settingsFile = value;
         } else if (option == "--screenshot") {
             line->screenshots = value;
+        } else if (option == "--font") {
+            line->font = value;
+        } else if (option == "--text") {
+            line->text = value;
+        } else if (option == "--export") {
+            line->exportPath = value;
+        } else if (option == "--units") {
+            if (value != "mm" && value != "inch") {
+                *error = "--units: \"" + value + "\" is neither mm nor inch";
+                return false;
+            }
+            line->inches = value == "inch";
+        } else {
+            // --height, --letter-spacing, --power, --feed: numbers.
+            struct NumberOption {
+                const char* name;
+                double* value;
+                double lowest;       // the value must lie above it
+                bool lowestAllowed;  // or may equal it
+                const char* what;
+            };
+            constexpr double kAny = -std::numeric_limits<double>::infinity();
+            const NumberOption numbers[] = {
+                {"--height", &line->textHeight, 0, false, "height above 0"},
+                {"--letter-spacing", &line->letterSpacing, kAny, false, "length"},
+                {"--power", &line->laserPower, 0, true, "laser power of 0 or more"},
+                {"--feed", &line->feed, 0, false, "feed above 0"},
+            };
+            for (const NumberOption& number : numbers) {
+                if (option != number.name) continue;
+                double parsed = 0;
+                const bool ok =
+                    ParseWholeText(value, &parsed) && std::isfinite(parsed) &&
+                    (parsed > number.lowest || (number.lowestAllowed && parsed == number.lowest));
+                if (!ok) {
+                    *error = option + ": \"" + value + "\" is no " + number.what;
+                    return false;
+                }
+                *number.value = parsed;
+            }
         }
+    }
+    if (line->text && !line->font) {
+        *error = "--text needs --font FILE, the font to set it with";
+        return false;
     }
     if (line->demo && (line->gui || line->screenshots || line->script)) {
         *error = "--demo runs without windows and without a script";
@@ -107,7 +153,8 @@ bool DisplayAvailable() {
 
 bool UsesWindows(const CommandLine& line, bool displayAvailable) {
     if (line.gui || line.screenshots) return true;
-    return displayAvailable && !line.script && !line.demo && !line.help && !line.saveSettings;
+    return displayAvailable && !line.script && !line.demo && !line.help && !line.saveSettings &&
+           !line.text && !line.exportPath;
 }
 
 // The --drawing line, from the importers' table.
@@ -143,6 +190,20 @@ drawing, File > Open drawing, a menu per plug-in); without one, and without
                         before the script acts on it (without --script: the
                         main window only), then end
   --demo                run the demo session without windows, also on a display
+
+Fonts and drawings:
+  --font FILE           open the font window on FILE (without windows: print
+                        what the font holds and its coverage)
+  --text TEXT           set TEXT with --font into the drawing, one entity per
+                        character drawn (a line break: $'one\ntwo' in bash)
+  --height H            the height of the font's cell (ascent plus descent) in
+                        drawing units, millimetres (default 10)
+  --letter-spacing S    added between two characters, drawing units (default 0)
+  --export OUT          write the drawing to OUT: .svg, .dxf, or .gcode/.nc
+                        (G-code for GRBL-style lasers), then end
+  --power P             laser power, the S of M4 in G-code (default 1000)
+  --feed F              feed of the laser-on moves, units a minute (default 1000)
+  --units mm|inch       units of the G-code (default mm)
 
 Settings (stored with --save-settings; otherwise for this run only):
   --language LANG       language of the texts: en or zh_CN

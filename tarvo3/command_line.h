@@ -26,6 +26,16 @@ struct CommandLine {
     bool demo = false;                       // --demo: the demo session, no windows
     std::optional<std::string> screenshots;  // --screenshot DIR (implies windows)
 
+    // The host's own work on fonts and drawings.
+    std::optional<std::string> font;  // --font FILE: the font window, or the font of --text
+    std::optional<std::string> text;  // --text TEXT: set with --font into the drawing
+    double textHeight = 10;           // --height H: the cell (ascent + descent), drawing units
+    double letterSpacing = 0;         // --letter-spacing S, drawing units
+    std::optional<std::string> exportPath;  // --export OUT: .svg, .dxf or .gcode/.nc
+    double laserPower = 1000;               // --power P: S of M4 in G-code
+    double feed = 1000;                     // --feed F: units per minute of G1 moves
+    bool inches = false;                    // --units mm|inch of G-code
+
     bool help = false;  // --help
 };
 

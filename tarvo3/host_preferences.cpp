@@ -27,6 +27,18 @@ std::string Absolute(const std::string& folder) {
     return ec ? folder : absolute.lexically_normal().string();
 }
 
+// Why folder cannot be the font folder (it is missing, or no folder); empty
+// when it can, or when it is empty (the default, made when needed).
+std::string MissingFolderProblem(const std::string& folder) {
+    if (folder.empty()) return {};
+    std::error_code ec;
+    const auto status = std::filesystem::status(folder, ec);
+    if (status.type() == std::filesystem::file_type::not_found) return folder + " does not exist";
+    if (!ec && status.type() != std::filesystem::file_type::directory)
+        return folder + " is not a folder";
+    return {};
+}
+
 }  // namespace
 
 PreferenceStore::PreferenceStore(std::optional<std::string> file) : m_file(std::move(file)) {}
@@ -107,7 +119,18 @@ bool ApplyPreferences(const HostPreferences& preferences, const CommandLine& lin
         }
         warnings->push_back(text + "; " + std::to_string(HostSettings::CodePage()) + " is used");
     }
-    HostSettings::SetFontFolder(Absolute(preferences.fontFolder));
+    const std::string fontFolder = Absolute(preferences.fontFolder);
+    if (const std::string missing = MissingFolderProblem(fontFolder); !missing.empty()) {
+        if (line.fontFolder) {
+            *error = "--font-folder: " + missing + "; create it first or name an existing folder";
+            return false;
+        }
+        warnings->push_back("the settings' font folder " + missing + "; the default " +
+                            HostSettings::DefaultFontFolder() + " is used");
+        HostSettings::SetFontFolder("");
+        return true;
+    }
+    HostSettings::SetFontFolder(fontFolder);
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
+#include <algorithm>
 
 #include "framework/dialog.h"
 #include "framework/modulestate.h"
@@ -18,6 +19,8 @@
 namespace {
 
 constexpr DWORD kStaticTypeMask = 0x1F;
+// Whether a label's style lets its text wrap (a property of its widget).
+constexpr char kMayWrap[] = "mayWrap";
 
 QRect ToQRect(const CRect& r) {
     return QRect(r.left, r.top, r.Width(), r.Height());
@@ -35,20 +38,37 @@ QImage BitmapImage(const AfxBitmapResource* bitmap) {
     return QImage::fromData(bitmap->bytes, static_cast<int>(bitmap->size), "BMP");
 }
 
-// A one-line label whose text is wider than its control, in a font a little
-// wider than the one the template was made with, grows on the side away from
-// its alignment rather than cutting letters off. A wrapping label only one line
-// tall counts as one line: its wrapped words would be cut off below.
-QRect LabelRect(const QLabel& label, const QRect& rect) {
-    if (label.text().isEmpty()) return rect;
-    if (label.wordWrap() && rect.height() >= 2 * label.fontMetrics().lineSpacing()) return rect;
-    const int needed = label.fontMetrics().horizontalAdvance(label.text()) + 2 * label.frameWidth();
-    const int extra = needed - rect.width();
-    if (extra <= 0) return rect;
-    if (label.alignment() & Qt::AlignRight) return rect.adjusted(-extra, 0, 0, 0);
-    if (label.alignment() & Qt::AlignHCenter)
-        return rect.adjusted(-extra / 2, 0, extra - extra / 2, 0);
-    return rect.adjusted(0, 0, extra, 0);
+// The lines of text that rect holds in font: at least one, as a template's
+// label of one line height is a little shorter than the line spacing of some
+// fonts.
+int LinesThatFit(const QFontMetrics& metrics, const QRect& rect) {
+    return std::max(1, rect.height() / std::max(1, metrics.lineSpacing()));
+}
+
+bool TextFits(const QFont& font, const QString& text, const QRect& rect, bool wrap) {
+    const QFontMetrics metrics(font);
+    const int lines = wrap ? LinesThatFit(metrics, rect) : 1;
+    if (lines == 1) return metrics.horizontalAdvance(text) <= rect.width();
+    const QRect needed =
+        metrics.boundingRect(QRect(0, 0, rect.width(), 1 << 20), Qt::TextWordWrap, text);
+    return needed.width() <= rect.width() && needed.height() <= lines * metrics.lineSpacing();
+}
+
+// A static text is shown whole inside the rectangle of its template, which
+// was made for a narrower font than the one standing in for it here: wrapped
+// where the rectangle holds more than one line, else in a smaller size of the
+// same font, for that control only.
+void FitLabelText(QLabel& label, const QRect& rect, const QFont& dialogFont) {
+    const QString text = label.text();
+    const bool wrap =
+        label.property(kMayWrap).toBool() && LinesThatFit(QFontMetrics(dialogFont), rect) > 1;
+    label.setWordWrap(wrap);
+    QFont font = dialogFont;
+    const int full = dialogFont.pixelSize() > 0 ? dialogFont.pixelSize() : 12;
+    const int smallest = std::max(6, full / 2);
+    for (int size = full; size > smallest && !TextFits(font, text, rect, wrap); --size)
+        font.setPixelSize(size - 1);
+    if (label.font() != font) label.setFont(font);
 }
 
 bool IsButtonKind(AfxWindowKind kind) {
@@ -139,7 +159,7 @@ QWidget* DialogView::MakeWidget(HWND w) {
         case AfxWindowKind::Label: {
             auto* label = new QLabel(this);
             label->setAlignment(LabelAlignment(w->style));
-            label->setWordWrap((w->style & SS_CENTERIMAGE) == 0);
+            label->setProperty(kMayWrap, (w->style & SS_CENTERIMAGE) == 0);
             label->setTextFormat(Qt::PlainText);
             if (w->style & SS_SUNKEN) label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
             widget = label;
@@ -198,8 +218,11 @@ void DialogView::SyncControl(HWND w, QWidget* widget) {
         label->setText(text);
     }
     widget->setEnabled(w->enabled);
-    QRect rect = ToQRect(w->rect);
-    if (auto* label = qobject_cast<QLabel*>(widget)) rect = LabelRect(*label, rect);
+    const QRect rect = ToQRect(w->rect);
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+        const int frame = 2 * label->frameWidth();
+        FitLabelText(*label, rect.adjusted(0, 0, -frame, -frame), font());
+    }
     if (widget->geometry() != rect) widget->setGeometry(rect);
     widget->setVisible(w->visible);
 }

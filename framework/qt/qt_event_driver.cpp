@@ -75,9 +75,11 @@ QtEventDriver::~QtEventDriver() {
     m_user.SetIdleHook({});
 }
 
-void QtEventDriver::Fail(const std::string& message) {
+void QtEventDriver::Fail(std::size_t index, const std::string& reason, const std::string& message) {
     if (m_error.empty()) {
         m_error = message;
+        m_failedAction = index;
+        m_failureReason = reason;
         std::fprintf(stderr, "Qt event driver: %s\n", message.c_str());
     }
 }
@@ -91,8 +93,9 @@ void QtEventDriver::OnIdle() {
     }
     const std::size_t index = m_next;
     if (index >= m_actions.size()) {
-        Fail("script ran dry: action " + std::to_string(index) + " needed while \"" +
-             top->windowTitle().toStdString() + "\" is shown");
+        const std::string reason =
+            "needed while \"" + top->windowTitle().toStdString() + "\" is shown";
+        Fail(index, reason, "script ran dry: action " + std::to_string(index) + " " + reason);
         m_user.EndAll();
         return;
     }
@@ -100,8 +103,9 @@ void QtEventDriver::OnIdle() {
     if (beforeAction) beforeAction(top, index);
     const std::string why = Apply(m_actions[index], top);
     if (!why.empty()) {
-        Fail("action " + std::to_string(index) + " (" + m_actions[index].Describe() + ") on \"" +
-             top->windowTitle().toStdString() + "\": " + why);
+        Fail(index, why,
+             "action " + std::to_string(index) + " (" + m_actions[index].Describe() + ") on \"" +
+                 top->windowTitle().toStdString() + "\": " + why);
         m_user.EndAll();
     }
     // Whatever the action did, the next one waits for the events it caused.
@@ -139,6 +143,10 @@ std::string QtEventDriver::Apply(const ScriptAction& action, QWidget* top) {
             chooser->reject();
             return {};
         case ScriptActionKind::Checkpoint:
+            if (checkpoint) {
+                const std::size_t index = static_cast<std::size_t>(&action - m_actions.data());
+                return checkpoint(index, top);
+            }
             if (!view || !view->Dialog()) return "no dialog to look at";
             if (action.check) action.check(*view->Dialog());
             m_user.Refresh();  // a check may change the model

@@ -2,6 +2,7 @@
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QFileDialog>
@@ -17,25 +18,36 @@
 
 namespace {
 
+// Qt's own texts of the standard buttons, so that a loaded Qt translation
+// gives them in the user's language.
 QString AnswerText(int answer) {
+    const char* text = nullptr;
     switch (answer) {
         case IDOK:
-            return QStringLiteral("OK");
+            text = "OK";
+            break;
         case IDCANCEL:
-            return QStringLiteral("Cancel");
+            text = "Cancel";
+            break;
         case IDABORT:
-            return QStringLiteral("&Abort");
+            text = "Abort";
+            break;
         case IDRETRY:
-            return QStringLiteral("&Retry");
+            text = "Retry";
+            break;
         case IDIGNORE:
-            return QStringLiteral("&Ignore");
+            text = "Ignore";
+            break;
         case IDYES:
-            return QStringLiteral("&Yes");
+            text = "&Yes";
+            break;
         case IDNO:
-            return QStringLiteral("&No");
+            text = "&No";
+            break;
         default:
             return QString::number(answer);
     }
+    return QCoreApplication::translate("QPlatformTheme", text);
 }
 
 QMessageBox::Icon BoxIcon(UINT type) {
@@ -232,7 +244,8 @@ INT_PTR CQtUser::RunFileDialog(CFileDialog& dialog) {
     SyncAll();
     const bool open = dialog.IsOpenDialog() != FALSE;
     QFileDialog chooser(ParentForNewWindow(),
-                        open ? QStringLiteral("Open") : QStringLiteral("Save As"),
+                        open ? QCoreApplication::translate("QFileDialog", "Open")
+                             : QCoreApplication::translate("QFileDialog", "Save As"),
                         QDir::currentPath(), QtFilter(dialog.GetFilter()));
     chooser.setObjectName(QStringLiteral("fileDialog"));
     // Qt's own dialog: the same on every desktop, and one a driver can answer.

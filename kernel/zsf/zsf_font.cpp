@@ -156,11 +156,10 @@ BOOL CZsfFont::SetEntToCharCurve(std::uint16_t code, void* ent, float left, floa
     // The new content is in place; a failed folder flush leaves it at risk only
     // from a power loss, and is reported. The reader holds the new file from now on.
     const bool reloaded = Load(path, content.front, content.size);
-    // Stored either way: a failed folder flush stays the last outcome, for the
-    // caller to tell the user the glyph may not have reached the disk yet; a
-    // failed new read is not, since the glyph is stored.
-    (void)reloaded;
-    m_pData->lastOutcome = written;
+    // Stored either way: a failed folder flush is kept as the last outcome,
+    // for the caller to tell the user the glyph may not have reached the disk.
+    if (!reloaded || written) m_pData->lastOutcome = {};
+    if (!written) m_pData->lastOutcome = written;
     return TRUE;
 }
 

@@ -2,8 +2,9 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
-#include <QPainterPath>
+#include <QPolygonF>
 #include <algorithm>
 #include <cmath>
 
@@ -19,6 +20,8 @@ constexpr double kWheelNotch = 120;  // angle delta of one notch
 // How far the view may zoom out of and into the fitted drawing.
 constexpr double kMinZoom = 1.0 / 20;
 constexpr double kMaxZoom = 1000;
+// Above this many entities in view they are drawn thin and unsmoothed.
+constexpr std::size_t kDetailedEntities = 5000;
 
 double DistanceToSegment(QPointF p, QPointF a, QPointF b) {
     const QPointF ab = b - a;
@@ -43,9 +46,24 @@ DrawingView::DrawingView(EntityManager& document, QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
 }
 
+const Box2d& DrawingView::Extent() const {
+    if (!m_extent || m_extentCount != m_document.Count()) {
+        Box2d extent;
+        for (std::size_t i = 0; i < m_document.Count(); ++i) extent.Add(m_document.At(i).Box());
+        m_extent = extent;
+        m_extentCount = m_document.Count();
+        ++m_extentMeasurements;
+    }
+    return *m_extent;
+}
+
+void DrawingView::DrawingChanged() {
+    m_extent.reset();
+    update();
+}
+
 DrawingView::Fit DrawingView::FittedView() const {
-    Box2d extent;
-    for (std::size_t i = 0; i < m_document.Count(); ++i) extent.Add(m_document.At(i).Box());
+    const Box2d& extent = Extent();
     Fit fit;
     if (extent.IsEmpty()) return fit;
     const double w = std::max(extent.Width(), 1e-9), h = std::max(extent.Height(), 1e-9);
@@ -67,14 +85,22 @@ Pt2d DrawingView::ToDrawing(QPointF q) const {
 }
 
 long DrawingView::EntityAt(QPointF position) const {
+    // Measured in drawing units, so that the fit is computed once, not per point.
+    const double reach = kPickPixels / CurrentFit().scale;
+    const Pt2d at = ToDrawing(position);
     long best = -1;
-    double bestDistance = kPickPixels;
+    double bestDistance = reach;
     for (std::size_t i = 0; i < m_document.Count(); ++i) {
+        const Box2d& box = m_document.At(i).Box();
+        if (box.IsEmpty() || at.x < box.min.x - bestDistance || at.x > box.max.x + bestDistance ||
+            at.y < box.min.y - bestDistance || at.y > box.max.y + bestDistance)
+            continue;
         for (const T3Curve& curve : m_document.At(i).Curves()) {
             for (std::size_t k = 0; k < curve.points.size(); ++k) {
-                const QPointF a = ToWidget(curve.points[k]);
-                const QPointF b = ToWidget(curve.points[k + 1 < curve.points.size() ? k + 1 : k]);
-                const double d = DistanceToSegment(position, a, b);
+                const Pt2d& a = curve.points[k];
+                const Pt2d& b = curve.points[k + 1 < curve.points.size() ? k + 1 : k];
+                const double d =
+                    DistanceToSegment(QPointF(at.x, at.y), QPointF(a.x, a.y), QPointF(b.x, b.y));
                 if (d <= bestDistance) {
                     bestDistance = d;
                     best = static_cast<long>(i);
@@ -87,11 +113,16 @@ long DrawingView::EntityAt(QPointF position) const {
 
 void DrawingView::SelectInside(const QRectF& area, bool add) {
     if (!add) m_document.ClearSelection();
+    // Compared by coordinates: a rectangle's own containment test refuses the
+    // extent of a straight horizontal or vertical stroke, which has no area.
+    const Pt2d corner1 = ToDrawing(area.topLeft()), corner2 = ToDrawing(area.bottomRight());
+    const double minX = std::min(corner1.x, corner2.x), maxX = std::max(corner1.x, corner2.x);
+    const double minY = std::min(corner1.y, corner2.y), maxY = std::max(corner1.y, corner2.y);
     for (std::size_t i = 0; i < m_document.Count(); ++i) {
         const Box2d& box = m_document.At(i).Box();
         if (box.IsEmpty()) continue;
-        const QRectF drawn = QRectF(ToWidget(box.min), ToWidget(box.max)).normalized();
-        if (area.contains(drawn)) m_document.SetSelected(i, true);
+        if (box.min.x >= minX && box.max.x <= maxX && box.min.y >= minY && box.max.y <= maxY)
+            m_document.SetSelected(i, true);
     }
 }
 
@@ -129,23 +160,59 @@ void DrawingView::ShowPanCursor() {
         unsetCursor();
 }
 
-void DrawingView::paintEvent(QPaintEvent*) {
+void DrawingView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
+    const Fit fit = CurrentFit();
+    const QRectF dirty = QRectF(event->rect()).adjusted(-2, -2, 2, 2);
+    const Pt2d low = ToDrawing(dirty.bottomLeft()), high = ToDrawing(dirty.topRight());
+    const auto inView = [&](const Box2d& box) {
+        return !box.IsEmpty() && box.max.x >= low.x && box.min.x <= high.x && box.max.y >= low.y &&
+               box.min.y <= high.y;
+    };
+    std::size_t visible = 0;
+    for (std::size_t i = 0; i < m_document.Count(); ++i) visible += inView(m_document.At(i).Box());
+    // With very many entities in view each is a few pixels: thin lines
+    // without smoothing show the same and keep panning and zooming fluid.
+    const bool detailed = visible <= kDetailedEntities;
+    painter.setRenderHint(QPainter::Antialiasing, detailed);
+    // Drawing units to pixels, with y down, as one transform of the painter.
+    const QTransform toWidget(fit.scale, 0, 0, -fit.scale, width() / 2.0 - fit.center.x * fit.scale,
+                              height() / 2.0 + fit.center.y * fit.scale);
+    painter.setTransform(toWidget);
+    QPen normal(Qt::black, detailed ? 1.2 : 0);
+    QPen selected(QColor(220, 0, 0), detailed ? 2.0 : 0, Qt::DashLine);
+    normal.setCosmetic(true);
+    selected.setCosmetic(true);
+    const double pixel = 1 / fit.scale;
+    QPolygonF polyline;
+    m_lastPainted = 0;
+    int penOf = -1;  // 0 normal, 1 selected: the pen is set only when it changes
     for (std::size_t i = 0; i < m_document.Count(); ++i) {
-        const bool selected = m_document.IsSelected(i);
-        QPen pen(selected ? QColor(220, 0, 0) : Qt::black, selected ? 2.0 : 1.2);
-        if (selected) pen.setStyle(Qt::DashLine);
-        painter.setPen(pen);
-        for (const T3Curve& curve : m_document.At(i).Curves()) {
+        const T3Entity& entity = m_document.At(i);
+        const Box2d& box = entity.Box();
+        if (!inView(box)) continue;
+        const int pen = m_document.IsSelected(i) ? 1 : 0;
+        if (pen != penOf) painter.setPen(pen ? selected : normal);
+        penOf = pen;
+        ++m_lastPainted;
+        if (box.Width() < pixel && box.Height() < pixel) {
+            painter.drawPoint(QPointF((box.min.x + box.max.x) / 2, (box.min.y + box.max.y) / 2));
+            continue;
+        }
+        for (const T3Curve& curve : entity.Curves()) {
             if (curve.points.empty()) continue;
-            QPainterPath path(ToWidget(curve.points.front()));
-            for (std::size_t k = 1; k < curve.points.size(); ++k)
-                path.lineTo(ToWidget(curve.points[k]));
-            painter.drawPath(path);
+            polyline.resize(static_cast<qsizetype>(curve.points.size()));
+            for (std::size_t k = 0; k < curve.points.size(); ++k)
+                polyline[static_cast<qsizetype>(k)] = QPointF(curve.points[k].x, curve.points[k].y);
+            if (polyline.size() == 1)
+                painter.drawPoint(polyline.front());
+            else
+                painter.drawPolyline(polyline);
         }
     }
+    painter.resetTransform();
     if (m_dragging) {
+        painter.setRenderHint(QPainter::Antialiasing, false);
         painter.setPen(QPen(QColor(0, 90, 200), 1, Qt::DashLine));
         painter.setBrush(QColor(0, 90, 200, 30));
         painter.drawRect(QRect(m_pressAt, m_dragTo).normalized());

@@ -3,15 +3,21 @@
 #include <QApplication>
 #include <QDir>
 #include <QMenu>
+#include <QMessageBox>
 #include <QTimer>
 
 #include "framework/cwnd.h"
+#include "framework/qt/dialog_view.h"
 #include "framework/qt/qt_event_driver.h"
+#include "framework/qt/qt_strings.h"
 #include "framework/qt/qt_user.h"
 #include "kernel/document.h"
 #include "kernel/view_present.h"
+#include "tarvo3/fontview/font_window.h"
 #include "tarvo3/gui/main_window.h"
 #include "tarvo3/plugin_set.h"
+#include "tarvo3/script/expectation.h"
+#include "tarvo3/texts/host_texts.h"
 
 namespace {
 
@@ -69,6 +75,16 @@ int RunScriptAtWindows(MainWindow& window, CQtUser& user, const Plugin& plugin,
         driver.beforeAction = [&](QWidget* shown, std::size_t) {
             shots->Take(shown, shown->windowTitle());
         };
+    // Expectations are checked against what the windows show, as the headless
+    // session checks them against the model.
+    const HostScript& script = *options.script;
+    driver.checkpoint = [&](std::size_t index, QWidget* shown) {
+        const auto* box = qobject_cast<QMessageBox*>(shown);
+        const CString message = box ? FromQString(box->text()) : CString();
+        DialogView* view = user.TopView();
+        return UnmetExpectation(script.steps.at(index),
+                                {box ? &message : nullptr, view ? view->Dialog() : nullptr});
+    };
     QTimer::singleShot(0, &window, [&] {
         if (shots) shots->Take(&window, QStringLiteral("main window"));
         // As a user picks it: the menu opens (asking whether the item is
@@ -80,12 +96,18 @@ int RunScriptAtWindows(MainWindow& window, CQtUser& user, const Plugin& plugin,
     });
     QApplication::exec();
     if (driver.Failed()) {
-        err << "tarvo3: " << options.script->name << ": " << driver.Error() << "\n";
+        const std::size_t index = driver.FailedAction();
+        if (index < script.steps.size())
+            err << "tarvo3: " << ScriptPlace(script, script.steps[index]) << driver.FailureReason()
+                << "\n";
+        else
+            err << "tarvo3: " << script.name << ": " << driver.Error() << "\n";
         return kExitFailed;
     }
     if (driver.ActionsLeft() > 0) {
-        err << "tarvo3: " << options.script->name
-            << ": the session ended before its last actions: the plug-in's dialogs are closed\n";
+        err << "tarvo3: "
+            << ScriptPlace(script, script.steps[script.steps.size() - driver.ActionsLeft()])
+            << "the session ended before this action: the plug-in's dialogs are closed\n";
         return kExitFailed;
     }
     out << "Session " << options.script->name
@@ -97,6 +119,7 @@ int RunScriptAtWindows(MainWindow& window, CQtUser& user, const Plugin& plugin,
 
 int RunGui(const PluginSet& plugins, const GuiOptions& options, std::ostream& out,
            std::ostream& err) {
+    InstallQtTranslations();
     CQtUser user;
     const ViewPresentHook previous = SetViewPresentHook([&user](CWnd* view, const QImage& image) {
         if (view) user.Present(view->m_hWnd, image);
@@ -109,6 +132,10 @@ int RunGui(const PluginSet& plugins, const GuiOptions& options, std::ostream& ou
     MainWindow window(plugins, CurrentCommandManager().EntMgr(), options.tolerance);
     user.SetMainWindow(&window);
     window.show();
+    if (options.font && !window.OpenFontWindow(QString::fromStdString(*options.font))) {
+        err << "tarvo3: --font " << *options.font << ": the font cannot be read\n";
+        return kExitFailed;
+    }
 
     if (options.script) return RunScriptAtWindows(window, user, *options.plugin, options, out, err);
     // Only the main window: taken once it is up, then the run ends. The
@@ -118,6 +145,8 @@ int RunGui(const PluginSet& plugins, const GuiOptions& options, std::ostream& ou
         shots.emplace(*options.screenshots, out);
         QTimer::singleShot(0, &window, [&] {
             shots->Take(&window, QStringLiteral("main window"));
+            if (QWidget* font = window.CurrentFontWindow())
+                shots->Take(font, QStringLiteral("font window"));
             QApplication::quit();
         });
     }

@@ -18,6 +18,7 @@ struct GuiOptions {
     const Plugin* plugin = nullptr;          // the plug-in the script opens (one with an item)
     std::optional<std::string> screenshots;  // folder for the pictures
     double tolerance = 0.01;                 // for drawings opened from the menu
+    std::optional<std::string> font;         // open the font window on it
 };
 
 // Runs until the main window closes (or the scripted session ends); returns

@@ -3,9 +3,15 @@
 // (key F), and one menu per plug-in item (its text from command 11; command 21 decides whether it
 // is available each time the menu opens, command 20 runs it).
 #include <QMainWindow>
+#include <QPointer>
 #include <map>
+#include <vector>
+
+#include "kernel/entity.h"
+#include "tarvo3/export/gcode_export.h"
 
 class DrawingView;
+class FontWindow;
 class QAction;
 class QMenu;
 class EntityManager;
@@ -29,13 +35,33 @@ class MainWindow : public QMainWindow {
     // The status line: how much of the drawing is selected.
     void ShowSelectionStatus();
 
+    // Opens the font window on path (UTF-8); a font that cannot be read is
+    // shown to the user. The window, or null when the font was refused.
+    FontWindow* OpenFontWindow(const QString& path);
+    FontWindow* CurrentFontWindow() const;
+    // Adds curves to the drawing as one new entity, the only one selected.
+    void PlaceInDrawing(std::vector<T3Curve> curves);
+    // Adds each shape as an entity; the new ones are the selection.
+    void AddSelected(std::vector<std::vector<T3Curve>> shapes);
+
+    // Draw > Text... and File > Export...: the dialogs, run modally.
+    void AskForText();
+    void AskForExport();
+    // Writes the drawing to path as its extension says; a failure is shown.
+    bool ExportTo(const QString& path, const GCodeSettings& settings);
+
   private:
     void AddPluginMenus(const PluginSet& plugins);
     void AskForDrawing();
+    void AskForFont();
 
     EntityManager& m_document;
     DrawingView* m_view;
     QAction* m_fitAction = nullptr;
     double m_tolerance;
     std::map<const Plugin*, QMenu*> m_pluginMenus;
+    QPointer<FontWindow> m_fontWindow;
+    QString m_lastFont;    // the text dialog starts with it
+    QString m_lastExport;  // the export dialog starts with it
+    GCodeSettings m_gcode;
 };

@@ -2,54 +2,21 @@
 
 #include "framework/dialog.h"
 #include "tarvo3/plugin_set.h"
+#include "tarvo3/script/expectation.h"
 #include "tarvo3/script/host_script_user.h"
 
 namespace {
 
-std::string Quoted(const CString& text) {
-    return "\"" + text.ToUtf8() + "\"";
-}
-
 // The check of an expectation, run as a checkpoint with the active dialog.
 std::function<void(CDialog&)> CheckOf(const HostScriptStep& step, HostScriptUser& user) {
-    switch (step.expect) {
-        case HostScriptStep::Expect::Message:
-            return [&user, expected = step.expectText](CDialog& active) {
-                const CString* shown = user.PendingMessage();
-                if (!shown)
-                    user.FailCheck("no message box is shown (" + AfxDescribeDialog(active) +
-                                   " is open)");
-                else if (*shown != expected)
-                    user.FailCheck("the message box says " + Quoted(*shown) + ", not " +
-                                   Quoted(expected));
-            };
-        case HostScriptStep::Expect::Dialog:
-            return [&user, id = step.expectId](CDialog& active) {
-                if (static_cast<int>(active.GetTemplateId()) != id)
-                    user.FailCheck("the active dialog is " + AfxDescribeDialog(active) +
-                                   ", not dialog " + std::to_string(id));
-            };
-        case HostScriptStep::Expect::Text:
-            return [&user, id = step.expectId, expected = step.expectText](CDialog& active) {
-                if (!active.GetDlgItem(id)) {
-                    user.FailCheck(AfxDescribeDialog(active) + " has no control " +
-                                   std::to_string(id));
-                    return;
-                }
-                const CString shown = active.GetDlgItemTextW(id);
-                if (shown != expected)
-                    user.FailCheck("control " + std::to_string(id) + " of " +
-                                   AfxDescribeDialog(active) + " shows " + Quoted(shown) +
-                                   ", not " + Quoted(expected));
-            };
-        case HostScriptStep::Expect::Nothing:
-            break;
-    }
-    return {};
+    return [&user, &step](CDialog& active) {
+        const std::string unmet = UnmetExpectation(step, {user.PendingMessage(), &active});
+        if (!unmet.empty()) user.FailCheck(unmet);
+    };
 }
 
 std::string Where(const HostScript& script, const HostScriptStep& step) {
-    return script.name + ":" + std::to_string(step.line) + ": " + step.source + ": ";
+    return ScriptPlace(script, step);
 }
 
 std::string FailureMessage(const HostScript& script, const HostScriptUser& user) {

@@ -44,11 +44,12 @@ TEST_F(FontFolderTest, DefaultLiesUnderTheUserDataFolderAndIsCreated) {
     EXPECT_TRUE(fs::is_directory(expected));
 }
 
-TEST_F(FontFolderTest, SetFolderIsCreatedWithItsParents) {
+TEST_F(FontFolderTest, SetFolderThatIsMissingIsNamedButNeverCreated) {
+    // A typo in the user's folder must not become a tree of new folders.
     const fs::path folder = m_root / "my fonts" / "字体";
     HostSettings::SetFontFolder(folder.string());
     EXPECT_EQ(QGlobal::gf_GetFontPath(), CString::FromUtf8(folder.string()));
-    EXPECT_TRUE(fs::is_directory(folder));
+    EXPECT_FALSE(fs::exists(m_root / "my fonts"));
 }
 
 TEST(CodePageSettingTest, DefaultsTo936AndRefusesUnknownPages) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -48,14 +49,7 @@ TEST(DialogViewTest, EveryTemplateControlStandsAtTheModelsPixels) {
             for (HWND control : active.m_hWnd->children) {
                 QWidget* widget = view.WidgetOf(control);
                 ASSERT_NE(widget, nullptr) << control->id;
-                if (qobject_cast<QLabel*>(widget)) {
-                    // A one-line label may grow sideways to show all its text.
-                    EXPECT_TRUE(widget->geometry().contains(ModelRect(control))) << control->id;
-                    EXPECT_EQ(widget->geometry().top(), ModelRect(control).top()) << control->id;
-                    EXPECT_EQ(widget->geometry().height(), ModelRect(control).height());
-                } else {
-                    EXPECT_EQ(widget->geometry(), ModelRect(control)) << control->id;
-                }
+                EXPECT_EQ(widget->geometry(), ModelRect(control)) << control->id;
                 EXPECT_EQ(widget->isEnabled(), control->enabled) << control->id;
             }
         });
@@ -89,6 +83,55 @@ TEST(DialogViewTest, SongFontFallsBackToAnInstalledCjkFontOfTheBaseUnitHeight) {
     EXPECT_TRUE(info.family().contains("CJK") || info.family().contains("AR PL") ||
                 info.family().contains("WenQuanYi") || info.family() == "SimSun")
         << info.family().toStdString();
+}
+
+// The font properties' labels with the texts the plug-in gives them, in both
+// languages: each stays in its template rectangle and shows its text whole.
+TEST(DialogViewTest, StaticTextsShowWholeInsideTheirTemplateRectangles) {
+    struct Label {
+        int id;
+        const char16_t* english;
+        const char16_t* chinese;
+    };
+    const Label labels[] = {{7005, u"Zsf Font Name", u"Zsf字体名称"},
+                            {7007, u"Double char Width", u"双字节字符宽度"},
+                            {7008, u"Double char Height", u"双字节字符高度"},
+                            {7009, u"Single char Width", u"单字节字符宽度"},
+                            {7010, u"Single char Height", u"单字节字符高度"},
+                            {7037, u"Descent ratio", u"下降比例"}};
+    RegisterDialogTemplates(*AfxGetModuleState());
+    for (const bool chinese : {false, true}) {
+        SCOPED_TRACE(chinese ? "zh_CN" : "en");
+        CDialog dialog(IDD_FONT_PROPERTIES);
+        CQtUser user;
+        QtEventDriver driver(
+            user,
+            {script::Checkpoint([&](CDialog& active) {
+                 for (const Label& label : labels)
+                     active.SetDlgItemText(label.id, chinese ? label.chinese : label.english);
+             }),
+             script::Checkpoint([&](CDialog& active) {
+                 for (const Label& label : labels) {
+                     SCOPED_TRACE(label.id);
+                     auto* shown = qobject_cast<QLabel*>(user.TopView()->WidgetOfControl(label.id));
+                     ASSERT_NE(shown, nullptr);
+                     EXPECT_EQ(shown->geometry(), ModelRect(active.GetDlgItem(label.id)->m_hWnd));
+                     const QFontMetrics metrics(shown->font());
+                     const QRect needed = metrics.boundingRect(
+                         QRect(0, 0, shown->width(), 1000),
+                         shown->wordWrap() ? Qt::TextWordWrap : 0, shown->text());
+                     EXPECT_LE(needed.width(), shown->width()) << shown->text().toStdString();
+                     // One line always shows; more must fit the height.
+                     if (needed.height() > metrics.lineSpacing()) {
+                         EXPECT_LE(needed.height(), shown->height());
+                     }
+                     EXPECT_GE(shown->font().pixelSize(), 6);
+                 }
+             }),
+             script::Escape()});
+        EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+        EXPECT_EQ(driver.Error(), "");
+    }
 }
 
 TEST(DialogViewTest, CodeChangesToTheModelShowAfterTheInput) {

@@ -123,6 +123,53 @@ TEST(WindowsProgram, ScriptAtTheWindowsMakesTheFontAndPicturesOfEachStep) {
     EXPECT_GT(Ink(main, main.rect()), 200);
 }
 
+// Expectations hold or fail alike at the windows and without them: the same
+// exit status and the same line naming the script's line.
+TEST(WindowsProgram, ExpectationsFailAtTheWindowsAsTheyDoHeadless) {
+    struct Case {
+        const char* name;
+        std::string script;
+        int status;
+        std::string message;  // the first "tarvo3:" line, empty when none
+    };
+    const std::string open = "click 7001\nchoose-file \"x.zsf\"\n";
+    const Case cases[] = {
+        {"all hold",
+         "expect-dialog 7005\n" + open +
+             "expect-message \"File does not exist, Create New one?\"\nanswer no\n"
+             "expect-text 7002 \"\"\nclick cancel\n",
+         0, ""},
+        {"wrong dialog", "expect-dialog 7001\nclick cancel\n", 1,
+         "tarvo3: s.txt:1: expect-dialog 7001: the active dialog is dialog 7005 \"Zsf font\", "
+         "not dialog 7001"},
+        {"wrong message", open + "expect-message \"Something else\"\nanswer no\nclick cancel\n", 1,
+         "tarvo3: s.txt:3: expect-message \"Something else\": the message box says \"File does "
+         "not exist, Create New one?\", not \"Something else\""},
+        {"no message", "expect-message \"File does not exist, Create New one?\"\nclick cancel\n", 1,
+         "tarvo3: s.txt:1: expect-message \"File does not exist, Create New one?\": no message "
+         "box is shown (dialog 7005 \"Zsf font\" is open)"},
+        {"wrong text", "type 7002 A\nexpect-text 7002 B\nclick cancel\n", 1,
+         "tarvo3: s.txt:2: expect-text 7002 B: control 7002 of dialog 7005 \"Zsf font\" shows "
+         "\"A\", not \"B\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HostProgram host;
+        host.Write("s.txt", c.script);
+        for (const bool windows : {false, true}) {
+            SCOPED_TRACE(windows ? "at the windows" : "headless");
+            std::vector<std::string> args = {"--select",         "0",          "--font-folder",
+                                             host.File("fonts"), "--settings", host.File("s.ini"),
+                                             "--script",         "s.txt"};
+            if (windows) args.push_back("--gui");
+            const ProgramRun run = host.Run(args);
+            EXPECT_EQ(run.status, c.status) << run.err;
+            const auto lines = LinesStartingWith(run.err, "tarvo3:");
+            EXPECT_EQ(lines.empty() ? std::string() : lines.front(), c.message) << run.err;
+        }
+    }
+}
+
 TEST(WindowsProgram, ScreenshotWithoutAScriptSavesTheMainWindow) {
     HostProgram host;
     const ProgramRun run =

@@ -28,6 +28,26 @@ TEST(CommandLine, OptionsTakeTheirValueAfterABlankOrAnEqualsSign) {
     EXPECT_FALSE(line.saveSettings);
 }
 
+TEST(CommandLine, FontTextAndExportOptionsTakeTheirValues) {
+    CommandLine line;
+    std::string error;
+    ASSERT_TRUE(ParseCommandLine(
+        {"--font", "f.zsf", "--text", "Hello, 中国", "--height=7.5", "--letter-spacing", "-0.25",
+         "--export", "out.gcode", "--power", "0", "--feed", "1200", "--units", "inch"},
+        &line, &error))
+        << error;
+    EXPECT_EQ(line.font, "f.zsf");
+    EXPECT_EQ(line.text, "Hello, 中国");
+    EXPECT_EQ(line.textHeight, 7.5);
+    EXPECT_EQ(line.letterSpacing, -0.25);
+    EXPECT_EQ(line.exportPath, "out.gcode");
+    EXPECT_EQ(line.laserPower, 0);
+    EXPECT_EQ(line.feed, 1200);
+    EXPECT_TRUE(line.inches);
+    // Work without windows: no display is needed for text or export.
+    EXPECT_FALSE(UsesWindows(line, true));
+}
+
 TEST(CommandLine, NothingGivenMeansTheSampleAllSelectedAndStoredSettings) {
     CommandLine line;
     std::string error;
@@ -53,6 +73,12 @@ TEST(CommandLine, MistakesAreNamed) {
         {{"--code-page=-1"}, "--code-page: \"-1\" is no code page number (such as 936)"},
         {{"--tolerance", "0"}, "--tolerance: \"0\" is no length of at least 0.000001"},
         {{"--tolerance", "nan"}, "--tolerance: \"nan\" is no length of at least 0.000001"},
+        {{"--text", "A"}, "--text needs --font FILE, the font to set it with"},
+        {{"--font", "f.zsf", "--height", "0"}, "--height: \"0\" is no height above 0"},
+        {{"--feed", "-5"}, "--feed: \"-5\" is no feed above 0"},
+        {{"--power", "nan"}, "--power: \"nan\" is no laser power of 0 or more"},
+        {{"--letter-spacing", "wide"}, "--letter-spacing: \"wide\" is no length"},
+        {{"--units", "cm"}, "--units: \"cm\" is neither mm nor inch"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args[0]);

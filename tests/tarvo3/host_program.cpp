@@ -9,7 +9,8 @@
 #include <sstream>
 
 HostProgram::HostProgram() {
-    for (const char* folder : {"config", "data", "tmp"})
+    // "fonts" is where the sessions of the tests keep their fonts.
+    for (const char* folder : {"config", "data", "tmp", "fonts"})
         std::filesystem::create_directory(m_home.File(folder));
 }
 

@@ -36,6 +36,8 @@ TEST(HostSettings, WithoutSettingsTheDefaultsHold) {
 TEST(HostSettings, TheUsersSettingsAreReadAndTheCommandLineOverridesThem) {
     HostProgram host;
     std::filesystem::create_directories(host.File("config/Tarvo"));
+    std::filesystem::create_directories(host.File("my fonts"));
+    std::filesystem::create_directories(host.File("other"));
     host.Write("config/Tarvo/tarvo3.conf", "[General]\nlanguage=zh_CN\nfontFolder=" +
                                                host.File("my fonts") + "\ncodePage=1252\n");
     const ProgramRun stored = Describe(host, {});
@@ -80,6 +82,31 @@ TEST(HostSettings, UnusableValuesAreErrorsOnTheCommandLineAndWarningsInTheFile) 
     EXPECT_NE(warnings[1].find("language \"fr\" cannot be used"), std::string::npos);
     EXPECT_NE(warnings[1].find("; en is used"), std::string::npos);
     EXPECT_EQ(SettingsLine(stored).rfind("Settings: language en,", 0), 0u);
+}
+
+TEST(HostSettings, MissingFontFolderIsRefusedOnTheCommandLineAndReplacedFromTheFile) {
+    HostProgram host;
+    // A typo: the folder is named, never created behind the user's back.
+    const ProgramRun typed = Describe(host, {"--font-folder", "fnots/mine"});
+    EXPECT_EQ(typed.status, 2);
+    EXPECT_EQ(typed.err, "tarvo3: --font-folder: " + host.File("fnots/mine") +
+                             " does not exist; create it first or name an existing folder\n");
+    EXPECT_FALSE(std::filesystem::exists(host.File("fnots")));
+
+    host.Write("a file", "");
+    const ProgramRun notFolder = Describe(host, {"--font-folder", "a file"});
+    EXPECT_EQ(notFolder.status, 2);
+    EXPECT_NE(notFolder.err.find(host.File("a file") + " is not a folder"), std::string::npos);
+
+    host.Write("typo.ini", "[General]\nfontFolder=" + host.File("fnots") + "\n");
+    const ProgramRun stored = Describe(host, {"--settings", "typo.ini"});
+    ASSERT_EQ(stored.status, 0) << stored.err;
+    EXPECT_EQ(stored.err, "tarvo3: warning: the settings' font folder " + host.File("fnots") +
+                              " does not exist; the default " + host.File("data/tarvo3/fonts") +
+                              " is used\n");
+    EXPECT_NE(SettingsLine(stored).find("font folder " + host.File("data/tarvo3/fonts")),
+              std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(host.File("fnots")));
 }
 
 TEST(HostSettings, SaveSettingsStoresWhatTheCommandLineGives) {

@@ -78,6 +78,7 @@ TEST(UpdateFontSession, ChangesTheNameAndTheRatiosAndKeepsEveryRecord) {
     host.Write("saved.txt", kNewFontWithA + "click ok\n");
     host.Write("updated.txt", kNewFontWithA + kUpdateFont + "click ok\n");
     for (const char* session : {"saved", "updated"}) {
+        std::filesystem::create_directory(host.File(session));
         const ProgramRun run = host.Run({"--script", std::string(session) + ".txt", "--drawing",
                                          HostFixture("letter_a.svg"), "--select", "0",
                                          "--font-folder", host.File(session)});

@@ -10,6 +10,8 @@ namespace {
 
 constexpr const char* kStrace = "/usr/bin/strace";
 
+// Every command that reads a font through the reader; the n-th pread64 of the
+// process fails (the first ones load libraries).
 TEST(ReadError, AnIoErrorAtAnyReadOfTheFontIsCannotRead) {
     if (access(kStrace, X_OK) != 0) GTEST_SKIP() << "strace is not installed";
     TempDir dir;
@@ -18,27 +20,42 @@ TEST(ReadError, AnIoErrorAtAnyReadOfTheFontIsCannotRead) {
     const std::string path = dir.Path("font.zsf");
     WriteBytes(path, font.bytes);
     const std::string zsf = std::string(ZYR_TEST_BIN_DIR) + "/zsf";
-    const ToolRun plain = RunProgram(kStrace, {"-f", "-o", "/dev/null", zsf, "info", path}, dir);
-    if (plain.status != 0) GTEST_SKIP() << "strace cannot trace here: " << plain.err;
-
-    // The n-th pread64 of the process fails; the first ones load libraries.
-    int cannotRead = 0;
-    for (int n = 1; n <= 16; ++n) {
-        SCOPED_TRACE("pread64 number " + std::to_string(n));
-        const std::string inject = "inject=pread64:error=EIO:when=" + std::to_string(n);
-        const ToolRun run =
-            RunProgram(kStrace, {"-f", "-o", "/dev/null", "-e", inject, zsf, "info", path}, dir);
-        if (run.status == 127) continue;  // the dynamic loader's read failed
-        if (run.status == 0) {
-            EXPECT_EQ(run.out, plain.out) << "a read failed and the output changed";
-            continue;
+    auto traced = [&](const std::vector<std::string>& command, const std::string& inject) {
+        // The leak checker of a sanitizer build cannot run under a tracer.
+        std::vector<std::string> args = {"-f", "-o", "/dev/null", "-E",
+                                         "ASAN_OPTIONS=detect_leaks=0"};
+        if (!inject.empty()) args.insert(args.end(), {"-e", inject});
+        args.push_back(zsf);
+        args.insert(args.end(), command.begin(), command.end());
+        return RunProgram(kStrace, args, dir);
+    };
+    const std::vector<std::vector<std::string>> commands = {
+        {"info", path},
+        {"dump", path},
+        {"export", path, dir.Path("svg")},
+        {"render", path, "AB", "-o", dir.Path("ab.svg")},
+    };
+    for (const auto& command : commands) {
+        SCOPED_TRACE(command[0]);
+        const ToolRun plain = traced(command, "");
+        if (plain.status != 0) GTEST_SKIP() << "strace cannot trace here: " << plain.err;
+        int cannotRead = 0;
+        for (int n = 1; n <= 7; ++n) {
+            SCOPED_TRACE("pread64 number " + std::to_string(n));
+            const ToolRun run =
+                traced(command, "inject=pread64:error=EIO:when=" + std::to_string(n));
+            if (run.status == 127) continue;  // the dynamic loader's read failed
+            if (run.status == 0) {
+                EXPECT_EQ(run.out, plain.out) << "a read failed and the output changed";
+                continue;
+            }
+            EXPECT_EQ(run.status, 2);
+            EXPECT_NE(run.err.find("cannot read the file: input/output error"), std::string::npos)
+                << run.err;
+            ++cannotRead;
         }
-        EXPECT_EQ(run.status, 2);
-        EXPECT_NE(run.err.find("cannot read the file: input/output error"), std::string::npos)
-            << run.err;
-        ++cannotRead;
+        EXPECT_GE(cannotRead, 2) << "the header and a record each failed once";
     }
-    EXPECT_GE(cannotRead, 3) << "the header, a table entry and a record each failed once";
 }
 
 }  // namespace

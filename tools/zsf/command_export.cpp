@@ -103,6 +103,8 @@ int RunExport(CommandArgs args, std::ostream& out, std::ostream& err) {
             return ReportError(err, "export", error, kExitCannotAccess);
         ++written;
     }
+    if (font.ReadFailed())
+        return ReportError(err, "export", fontPath + ": " + font.ReadFailure(), kExitCannotAccess);
     out << written << (written == 1 ? " glyph" : " glyphs") << " written to " << dir << "\n";
     return kExitOk;
 }
