@@ -63,6 +63,9 @@ FileResult WriteJournal(const std::string& target, const struct stat& old,
     flock(fd, LOCK_EX);
     const std::span<const std::uint8_t> content[] = {bytes};
     int error = 0;
+    // The font's group, which a group member may give it, lets the owner and
+    // the other members trust this journal should the write be killed.
+    (void)fchown(fd, static_cast<uid_t>(-1), old.st_gid);
     const bool written = fchmod(fd, old.st_mode & 0666) == 0 &&
                          safe_file::WriteAll(fd, content, error) && safe_file::Sync(fd) == 0;
     if (!written && error == 0) error = errno;
@@ -124,9 +127,11 @@ FileResult RestoreFromJournal(const std::string& target) {
     }, ts{};
     std::vector<std::uint8_t> bytes;
     int error = 0;
+    // Only a journal that someone who may write the font could have left.
     const bool trusted = fstat(journal, &js) == 0 && S_ISREG(js.st_mode) &&
                          stat(target.c_str(), &ts) == 0 && S_ISREG(ts.st_mode) &&
-                         (js.st_uid == ts.st_uid || js.st_uid == geteuid() || js.st_uid == 0);
+                         (js.st_uid == ts.st_uid || js.st_uid == geteuid() || js.st_uid == 0 ||
+                          (js.st_gid == ts.st_gid && (ts.st_mode & S_IWGRP) != 0));
     const bool read = trusted && ReadAll(journal, bytes, error);
     close(journal);
     if (!trusted) return {};

@@ -25,8 +25,9 @@ FileResult WriteInPlaceWithJournal(const std::string& target, int fd, const stru
 
 // Puts back the content of a journal that a killed in-place write left beside
 // target, and removes it. Success, doing nothing, when there is none. A journal
-// that belongs neither to the file's owner, nor to this user, nor to root is
-// not trusted and left alone.
+// that someone who may write the file could not have left (it belongs neither
+// to the file's owner, nor to this user, nor to root, nor to the file's group
+// when that group may write it) is not trusted and left alone.
 FileResult RestoreFromJournal(const std::string& target);
 
 // True when a journal lies beside target.

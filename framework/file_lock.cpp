@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <map>
 #include <mutex>
 #include <utility>
@@ -18,7 +19,12 @@ namespace {
 constexpr double kNoticeAfter = 1.0;  // seconds
 constexpr long kPollNanoseconds = 20'000'000;
 
-LockWaitNotice g_notice = nullptr;
+// Unless the program says otherwise, the user of the terminal is told.
+void TellTheTerminal(const std::string& path) {
+    std::fprintf(stderr, "Waiting for another program to finish saving %s ...\n", path.c_str());
+}
+
+LockWaitNotice g_notice = TellTheTerminal;
 double g_waitLimit = 30.0;
 
 std::mutex& RegistryMutex() {
@@ -92,7 +98,7 @@ FileLock LockFileForRewrite(const std::string& path, FileResult& result) {
     for (;;) {
         const int fd = open(target.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
         if (fd < 0) {
-            if (errno != ENOENT) result = FileResult{FileResult::Step::Inspect, errno};
+            if (errno != ENOENT) result = FileResult{FileResult::Step::Open, errno};
             return {};
         }
         struct stat st {};

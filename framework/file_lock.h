@@ -51,7 +51,8 @@ FileLock LockFileForRewrite(const std::string& path, FileResult& result);
 // True when this process holds the lock of the file with that identity.
 bool ProcessHoldsFileLock(dev_t device, ino_t inode);
 
-// Told (once per wait) that a save waits for another process's save of path.
+// Told (once per wait) that a save waits for another process's save of path;
+// by default a line on stderr.
 using LockWaitNotice = void (*)(const std::string& path);
 void SetLockWaitNotice(LockWaitNotice notice);  // null: no notice
 

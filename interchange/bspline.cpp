@@ -8,6 +8,7 @@ namespace {
 constexpr int kMaxDegree = 15;
 constexpr int kMaxSplineDepth = 14;       // 2^14 pieces of each span at most
 constexpr int kPiecesPerSpanAtLeast = 4;  // so that an inflection is not missed
+constexpr double kRelativeTolerance = 1e-6;
 
 double Distance(Pt2d a, Pt2d b) {
     return std::hypot(a.x - b.x, a.y - b.y);
@@ -110,6 +111,16 @@ Pt2d EvaluateSpline(const BSpline& s, double t) {
 
 std::vector<Pt2d> FlattenSpline(const BSpline& s, double tolerance,
                                 interchange::PointBudget* budget) {
+    // As for any curve: finer than a millionth of its size cannot be stored.
+    double lowX = s.controlPoints.front().x, highX = lowX;
+    double lowY = s.controlPoints.front().y, highY = lowY;
+    for (const Pt2d& p : s.controlPoints) {
+        lowX = std::min(lowX, p.x);
+        highX = std::max(highX, p.x);
+        lowY = std::min(lowY, p.y);
+        highY = std::max(highY, p.y);
+    }
+    tolerance = std::max(tolerance, kRelativeTolerance * std::max(highX - lowX, highY - lowY));
     const std::size_t first = static_cast<std::size_t>(s.degree);
     const std::size_t end = s.controlPoints.size();  // the domain is [knots[first], knots[end]]
     std::vector<Pt2d> out{EvaluateSpline(s, s.knots[first])};

@@ -72,20 +72,21 @@ KerningSaveResult SaveKerningToFile(const CString& path, std::uint16_t first, st
     // share mode reads it half-way.
     CFile file;
     if (!file.Open(path, kOpenMode)) {
-        // A file the user may not write is said so; one that is missing or
-        // held by someone who denies sharing it is left without a word.
+        // A file the user may not write, a pipe and a link loop are said so;
+        // one that is missing or held by someone who denies sharing it is left
+        // without a word.
         const int why = file.GetLastError();
         result.detail = zsf::SystemFail(zsf::OutcomeCode::CannotOpen, why);
         if (why == EACCES || why == EPERM || why == EROFS) {
-            result.outcome = KerningSaveOutcome::WriteFailed;
             result.write = FileResult{FileResult::Step::NotWritable, why};
         } else if (why == EINVAL || why == ELOOP || why == EISDIR) {
-            result.outcome = KerningSaveOutcome::WriteFailed;
             result.write = FileResult{
                 why == ELOOP ? FileResult::Step::ResolvePath : FileResult::Step::Inspect, why};
         }
-        if (result.outcome == KerningSaveOutcome::WriteFailed)
+        if (!result.write) {
+            result.outcome = KerningSaveOutcome::WriteFailed;
             result.detail = zsf::OutcomeOfFile(result.write);
+        }
         return result;
     }
 

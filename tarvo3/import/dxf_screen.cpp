@@ -119,8 +119,6 @@ void Append(std::string& out, const Group& g) {
 ScreenedDxf ScreenDxf(std::string_view bytes) {
     const std::vector<Group> groups = Groups(bytes);
     ScreenedDxf screened;
-    std::string_view section;
-    bool inHeader = false;
     std::size_t i = 0;
     // An old POLYLINE runs on over its VERTEX entities to SEQEND: a fault in
     // any of them takes out the whole polyline.
@@ -131,12 +129,16 @@ ScreenedDxf ScreenDxf(std::string_view bytes) {
         std::size_t end = i + 1;
         while (end < groups.size() && groups[end].code != 0) ++end;
         const std::string_view kind = Trimmed(groups[i].value);
-        if (groups[i].code == 0 && kind == "SECTION" && end > i + 1 && groups[i + 1].code == 2)
-            section = Trimmed(groups[i + 1].value);
-        inHeader = section == "HEADER";
+        // The header's variables follow its SECTION group up to the next group
+        // 0 and are passed on as they are (an empty drawing's extent is 1e20);
+        // any entity after them is checked, wherever it stands: dxflib reads
+        // entities in every section.
+        const bool headerVariables = groups[i].code == 0 && kind == "SECTION" && end > i + 1 &&
+                                     groups[i + 1].code == 2 &&
+                                     Trimmed(groups[i + 1].value) == "HEADER";
 
         std::optional<std::string> fault;
-        for (std::size_t g = i; g < end && !fault && !inHeader; ++g)
+        for (std::size_t g = i; g < end && !fault && !headerVariables; ++g)
             if (groups[g].code != 999) fault = Fault(kind, groups[g]);
 
         if (groups[i].code == 0 && kind == "POLYLINE") {

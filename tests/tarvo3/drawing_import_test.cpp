@@ -6,7 +6,10 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <zlib.h>
 
+#include "tarvo3/command_line.h"
+#include "tarvo3/import/drawing_importers.h"
 #include "tarvo3/import/sample_drawing.h"
 #include "tests/framework/temp_folder.h"
 #include "tests/tarvo3/geometry_checks.h"
@@ -94,6 +97,37 @@ TEST(DrawingImport, TheSampleDrawingHoldsItsLettersSideBySideOnTheBaseLine) {
         EXPECT_GT(box.min.x, previousRight);
         previousRight = box.max.x;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The one table names every kind the host reads, and every list is made from it.
+TEST(DrawingImporters, EveryListComesFromTheTable) {
+    EXPECT_EQ(DrawingExtensionList(), ".svg, .svgz, .dxf or .jhf");
+    EXPECT_EQ(DrawingFilePatterns(), "*.svg *.svgz *.dxf *.jhf");
+    EXPECT_NE(UsageText().find(DrawingExtensionList()), std::string::npos);
+    for (const DrawingImporter& importer : DrawingImporters()) {
+        std::string upper = importer.extension;
+        for (char& c : upper) c = static_cast<char>(c - 'a' + 'A');
+        EXPECT_EQ(ImporterForPath("/a.b/drawing." + upper), &importer) << upper;
+    }
+    EXPECT_EQ(ImporterForPath("/a.svg/drawing"), nullptr);
+}
+
+TEST(DrawingImporters, ACompressedSvgIsRead) {
+    const std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10">)"
+                            R"(<path d="M 1 1 L 9 9"/></svg>)";
+    TempFolder folder;
+    const std::string path = folder.File("line.svgz");
+    gzFile out = gzopen(path.c_str(), "wb");
+    ASSERT_NE(out, nullptr);
+    gzwrite(out, svg.data(), static_cast<unsigned>(svg.size()));
+    gzclose(out);
+    const ImportResult result = ImportDrawing(path, {});
+    ASSERT_TRUE(result.Ok()) << result.error;
+    ASSERT_EQ(result.drawing.shapes.size(), 1u);
 }
 
 }  // namespace

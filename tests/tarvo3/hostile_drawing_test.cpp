@@ -101,6 +101,12 @@ std::vector<Hostile> HostileDrawings() {
          "refused SPLINE at line 5: its count (group 73) of 1431655766"},
         {"huge_spline.dxf", Dxf(Spline("99999999", "99999999")), false,
          "refused SPLINE at line 5: its count (group 72) of 99999999"},
+        // dxflib reads an entity wherever it stands, also among the header's
+        // variables, whose own values (1e20 for an empty extent) pass.
+        {"spline_in_header.dxf",
+         "0\nSECTION\n2\nHEADER\n9\n$EXTMIN\n10\n1e20\n20\n1e20\n" +
+             Spline("300000000000000", "4") + "0\nENDSEC\n" + Dxf(kLine),
+         true, "refused SPLINE at line 11: 300000000000000 (group 72) is out of range"},
         {"comment.dxf", "999\ndxflib\n" + Dxf("999\ndxflib\n" + std::string(kLine)), true, ""},
         {"huge_angles.dxf",
          Dxf("0\nARC\n8\n0\n10\n0\n20\n0\n40\n1\n50\n1e15\n51\n-1e15\n"

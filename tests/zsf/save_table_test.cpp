@@ -138,6 +138,60 @@ TEST_F(SaveTable, AGroupMembersSaveKeepsOwnerGroupAndModeSoTheOwnerMayStillSave)
     EXPECT_EQ(FolderEntries(dir.Dir()), std::vector<std::string>{"font.zsf"});
 }
 
+// A group member's save goes through the journal (the owner cannot be kept);
+// killed while it writes the font in place, the owner's next open puts the
+// old font back from the member's journal.
+struct KilledSave {
+    User user;
+    std::string path;
+    Bytes content;
+    int killAt;
+};
+
+TEST_F(SaveTable, AGroupMembersKilledInPlaceSaveIsUndoneByTheOwnersOpen) {
+    const std::string path = dir.Path("font.zsf");
+    const Bytes old = Pattern(5000, 1);
+    bool restoredOnce = false;
+    // The journal's write, flush, rename and folder flush, then the in-place
+    // write and its flush: a kill at 5 or 6 leaves a torn font and the journal.
+    for (int killAt = 5; killAt <= 6; ++killAt) {
+        SCOPED_TRACE(killAt);
+        WriteBytes(path, old);
+        ASSERT_EQ(chown(path.c_str(), 1000, 2000), 0);
+        ASSERT_EQ(chmod(path.c_str(), 0664), 0);
+        KilledSave save{{1001, 1001, {2000}}, path, Pattern(9000, 2), killAt};
+        const int status = RunInChild(
+            [](void* context) {
+                auto& s = *static_cast<KilledSave*>(context);
+                if (!BecomeUser(s.user)) return 10;
+                KillAtSafeFileCall(s.killAt);
+                return SafeReplaceFile(s.path, s.content) ? 0 : 1;
+            },
+            &save);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the save was not killed where expected";
+        if (FolderEntries(dir.Dir()).size() > 1) restoredOnce = true;
+        struct Open {
+            std::string path;
+            Bytes old;
+        } open{path, old};
+        const int owner = RunInChild(
+            [](void* context) {
+                auto& o = *static_cast<Open*>(context);
+                if (!BecomeUser({1000, 1000, {2000}})) return 10;
+                Bytes now;
+                if (!ReadFileContent(o.path, now)) return 2;
+                return now == o.old ? 0 : 1;
+            },
+            &open);
+        ASSERT_TRUE(WIFEXITED(owner));
+        EXPECT_EQ(WEXITSTATUS(owner), 0) << "the owner's open did not find the old font";
+        EXPECT_EQ(ReadBytes(path), old);
+        EXPECT_EQ(FolderEntries(dir.Dir()), std::vector<std::string>{"font.zsf"});
+        EXPECT_EQ(StatOf(path).st_uid, 1000u);
+    }
+    EXPECT_TRUE(restoredOnce) << "no kill left a journal to restore";
+}
+
 TEST_F(SaveTable, AclAndExtendedAttributesAreKeptAndTheAclGroupIsNotWidened) {
     const std::string path = dir.Path("font.zsf");
     WriteBytes(path, Pattern(500, 1));

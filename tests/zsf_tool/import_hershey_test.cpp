@@ -1,6 +1,6 @@
 // zsf import-hershey: every Hershey font that Debian ships becomes a font that
 // zsf check finds sound, with the glyphs, bearings and cell sizes taken from
-// libhersheyfont; an existing file is never replaced.
+// the file by the project's own reader; an existing file is never replaced.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -48,7 +48,7 @@ TEST_P(ImportEachHersheyFont, BecomesASoundFontWithEveryGlyph) {
     EXPECT_NE(check.out.find(font + ": sound"), std::string::npos) << check.out;
     EXPECT_EQ(check.out.find("offset "), std::string::npos) << check.out;
 
-    // Every glyph libhersheyfont holds is in the font, readable.
+    // Every glyph the reader finds is in the font, readable.
     std::string error;
     const auto hershey = ReadHersheyFont(jhf.string(), "x", error);
     ASSERT_TRUE(hershey) << error;
