@@ -9,9 +9,9 @@
 #include <filesystem>
 #include <vector>
 
+#include "format/zsf_records.h"
 #include "framework/byte_reader.h"
 #include "framework/safe_file.h"
-#include "kernel/zsf/zsf_records.h"
 
 namespace {
 

@@ -1,8 +1,6 @@
 // Adjust kerning: the kerning dialog for the chosen font file.
-#include <array>
-
 #include "editor/add_zs_font.h"
-#include "fontfile/font_head.h"
+#include "fontfile/font_file_open.h"
 #include "framework/cfile.h"
 #include "framework/msgbox.h"
 #include "host/qglobal.h"
@@ -10,14 +8,13 @@
 
 void CAddZSFont::OnAdjustKerning() {
     // A file shorter than a header is no font file: only the bytes read count.
-    std::array<std::uint8_t, kFontHeadSize> head{};
-    UINT read = 0;
+    FontFileKind kind = FontFileKind::NotFontFile;
     CFile file;
     if (file.Open(m_strFileName, CFile::modeRead | CFile::shareDenyRead | CFile::typeBinary)) {
-        read = file.Read(head.data(), kFontHeadSize);
+        kind = ReadFontHeadFrom(file).kind;
         file.Close();
     }
-    if (RecogniseFontFile(std::span(head.data(), read)) != FontFileKind::Current) {
+    if (kind != FontFileKind::Current) {
         AfxMessageBox(
             QGlobal::gf_Str("NOFONTFILE", u"Can not find font file,Please select a font file!"),
             MB_OK, 0);

@@ -1,27 +1,17 @@
 #include "fontfile/font_file_io.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <algorithm>
 #include <cerrno>
 #include <vector>
 
+#include "fontfile/font_file_open.h"
+#include "format/zsf_rebuild.h"
+#include "framework/cfile.h"
+
 std::optional<FontHead> ReadFontFileHead(const std::string& path) {
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
-    std::array<std::uint8_t, kFontHeadSize> bytes{};
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = read(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        done += static_cast<std::size_t>(n);
-    }
-    close(fd);
-    if (RecogniseFontFile(std::span(bytes).first(done)) == FontFileKind::NotFontFile)
+    CFile file;
+    if (!file.Open(CString::FromUtf8(path), CFile::modeRead | CFile::typeBinary))
         return std::nullopt;
-    return FontHeadFromBytes(bytes);
+    return ReadFontHeadAt(file);
 }
 
 FileResult WriteNewFontFile(const std::string& path, const FontHead& head) {
@@ -32,9 +22,6 @@ FileResult WriteNewFontFile(const std::string& path, const FontHead& head) {
 FileResult RewriteFontHead(const std::string& path, const FontHead& head) {
     std::vector<std::uint8_t> content;
     if (FileResult read = ReadFileContent(path, content); !read) return read;
-    if (RecogniseFontFile(content) == FontFileKind::NotFontFile)
-        return FileResult{FileResult::Step::Inspect, EINVAL};
-    const auto bytes = FontHeadToBytes(head);
-    std::copy(bytes.begin(), bytes.end(), content.begin());
+    if (!zsf::ReplaceHead(content, head)) return FileResult{FileResult::Step::Inspect, EINVAL};
     return SafeReplaceFile(path, content);
 }

@@ -13,11 +13,18 @@ bool FontFileExists(const CString& path) {
     return true;
 }
 
-std::optional<FontHead> ReadFontHeadAt(CFile& file) {
+FontHeadRead ReadFontHeadFrom(CFile& file) {
     std::array<std::uint8_t, kFontHeadSize> bytes{};
     const UINT count = file.Read(bytes.data(), static_cast<UINT>(bytes.size()));
-    if (count < bytes.size()) return std::nullopt;
-    const FontHead head = FontHeadFromBytes(bytes);
-    if (!HasFontMagic(head)) return std::nullopt;
-    return head;
+    FontHeadRead read;
+    read.complete = count == bytes.size();
+    read.kind = RecogniseFontFile(std::span(bytes.data(), count));
+    read.head = FontHeadFromBytes(bytes);
+    return read;
+}
+
+std::optional<FontHead> ReadFontHeadAt(CFile& file) {
+    const FontHeadRead read = ReadFontHeadFrom(file);
+    if (read.kind == FontFileKind::NotFontFile) return std::nullopt;
+    return read.head;
 }

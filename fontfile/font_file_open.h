@@ -10,7 +10,16 @@ class CFile;
 // True when something of that name exists (the platform's FindFirstFileW).
 bool FontFileExists(const CString& path);
 
-// Reads a header's 282 bytes from the file's position. The header when all of
-// them were read and they begin with the magic; nothing for a shorter file or
-// one without the magic, so that a rejected file never replaces a header copy.
+// The one read of a font header from an open file, which every dialog uses:
+// 282 bytes from the file's position.
+struct FontHeadRead {
+    bool complete = false;  // all 282 bytes were read
+    FontFileKind kind = FontFileKind::NotFontFile;
+    FontHead head{};  // the bytes read, zero behind a short read
+};
+FontHeadRead ReadFontHeadFrom(CFile& file);
+
+// The header when all of its bytes were read and they begin with the magic;
+// nothing for a shorter file or one without the magic, so that a rejected file
+// never replaces a header copy.
 std::optional<FontHead> ReadFontHeadAt(CFile& file);

@@ -3,36 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
-FontHead FontHeadFromBytes(std::span<const std::uint8_t, kFontHeadSize> bytes) {
-    FontHead head;
-    std::memcpy(&head, bytes.data(), kFontHeadSize);
-    return head;
-}
-
-std::array<std::uint8_t, kFontHeadSize> FontHeadToBytes(const FontHead& head) {
-    std::array<std::uint8_t, kFontHeadSize> bytes;
-    std::memcpy(bytes.data(), &head, kFontHeadSize);
-    return bytes;
-}
-
-namespace {
-bool MagicMatches(std::span<const std::uint8_t> first16) {
-    return std::memcmp(first16.data(), kFontMagic.data(), kFontMagic.size()) == 0 &&
-           first16[kFontMagic.size()] == 0;
-}
-}  // namespace
-
 FontFileKind RecogniseFontFile(std::span<const std::uint8_t> leadingBytes) {
-    if (leadingBytes.size() < kFontHeadSize) return FontFileKind::NotFontFile;
-    const FontHead head = FontHeadFromBytes(leadingBytes.first<kFontHeadSize>());
-    if (!HasFontMagic(head)) return FontFileKind::NotFontFile;
-    return head.nVersion == kFontVersion1 ? FontFileKind::Version1 : FontFileKind::Current;
-}
-
-bool HasFontMagic(const FontHead& head) {
-    std::uint8_t first16[16];
-    std::memcpy(first16, head.szMagic, sizeof first16);
-    return MagicMatches(first16);
+    const auto head = zsf::HeadOf(leadingBytes);
+    if (!head) return FontFileKind::NotFontFile;
+    return head->nVersion == kFontVersion1 ? FontFileKind::Version1 : FontFileKind::Current;
 }
 
 FontHead MakeNewFontHead(const FontProperties& properties) {

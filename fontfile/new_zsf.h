@@ -40,7 +40,10 @@ class CNewZsf : public CDialog {
     DECLARE_MESSAGE_MAP()
 };
 
+namespace zsf {
 struct FontHead;
+}
+using FontHead = zsf::FontHead;
 struct FontProperties;
 
 // The dialog's members as the properties of a header: the name converted to

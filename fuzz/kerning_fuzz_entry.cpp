@@ -7,22 +7,18 @@
 #include <span>
 #include <vector>
 
+#include "format/zsf_font_image.h"
+#include "format/zsf_layout.h"
 #include "framework/byte_reader.h"
 #include "framework/safe_file.h"
 #include "fuzz/fuzz_support.h"
 #include "host/zsf_font.h"
-#include "kernel/zsf/zsf_font_image.h"
-#include "kernel/zsf/zsf_layout.h"
 #include "kerning/kerning_file.h"
 #include "kerning/kerning_rebuild.h"
 
 namespace {
 
 using Span = std::span<const std::uint8_t>;
-
-Span RecordBytes(const zsf::FontImage& image, std::uint32_t entry, std::uint64_t length) {
-    return length > 0 ? *image.file.Bytes(entry, length) : Span{};
-}
 
 bool SameBytes(Span a, Span b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin());
@@ -39,30 +35,24 @@ struct Request {
 // pair is added behind the others.
 void CheckCarriedOver(const zsf::FontImage& old, const zsf::FontImage& rebuilt,
                       const Request& request, bool pairStored) {
-    const std::uint32_t count = old.layout.charCount;
-    Require(rebuilt.layout.charCount == count, "rebuild changed nCharCount");
+    const std::uint32_t count = old.CharCount();
+    Require(rebuilt.CharCount() == count, "rebuild changed nCharCount");
     // Records that codes share are compared once (the time stays linear).
     std::set<std::array<std::uint32_t, 4>> compared;
     for (std::uint32_t code = 0; code < count; ++code) {
         if (!compared
-                 .insert({old.curveEntries[code], rebuilt.curveEntries[code], old.sizeEntries[code],
-                          rebuilt.sizeEntries[code]})
+                 .insert({old.CurveEntry(code), rebuilt.CurveEntry(code), old.SizeEntry(code),
+                          rebuilt.SizeEntry(code)})
                  .second)
             continue;
-        Require(
-            SameBytes(RecordBytes(old, old.curveEntries[code], old.curveLengths[code]),
-                      RecordBytes(rebuilt, rebuilt.curveEntries[code], rebuilt.curveLengths[code])),
-            "rebuild changed a curve record");
+        Require(SameBytes(old.CurveRecord(code), rebuilt.CurveRecord(code)),
+                "rebuild changed a curve record");
         if (code != request.second)
-            Require(SameBytes(
-                        RecordBytes(old, old.sizeEntries[code], old.sizeLengths[code]),
-                        RecordBytes(rebuilt, rebuilt.sizeEntries[code], rebuilt.sizeLengths[code])),
+            Require(SameBytes(old.SizeRecord(code), rebuilt.SizeRecord(code)),
                     "rebuild changed another character's size record");
     }
-    const Span before =
-        RecordBytes(old, old.sizeEntries[request.second], old.sizeLengths[request.second]);
-    const Span after = RecordBytes(rebuilt, rebuilt.sizeEntries[request.second],
-                                   rebuilt.sizeLengths[request.second]);
+    const Span before = old.SizeRecord(request.second);
+    const Span after = rebuilt.SizeRecord(request.second);
     Require(pairStored == !before.empty(), "pairStored disagrees with the old size record");
     Require(before.empty() == after.empty(), "rebuild added or dropped a size record");
     if (before.empty()) return;
@@ -121,11 +111,11 @@ void CheckRebuild(Span old, const Request& request) {
     const KerningRebuild rebuild =
         RebuildWithKerning(old, request.first, request.second, request.kerning);
     zsf::FontImage oldImage;
-    const zsf::ImageProblem oldProblem = zsf::LoadFontImage(old, oldImage);
+    const bool oldSound = zsf::ValidateFont(old, oldImage).ok();
     if (rebuild.status != KerningRebuildStatus::Rebuilt) {
         Require(rebuild.Pieces().empty() && rebuild.Size() == 0, "a refused rebuild built bytes");
         // A file sound enough for the writers holds a pair unless it has no room.
-        if (oldProblem == zsf::ImageProblem::None && request.second < oldImage.layout.charCount)
+        if (oldSound && request.second < oldImage.CharCount())
             Require(rebuild.status == KerningRebuildStatus::PairsFull ||
                         rebuild.status == KerningRebuildStatus::TooLarge,
                     "rebuild refuses a sound file");
@@ -133,17 +123,16 @@ void CheckRebuild(Span old, const Request& request) {
     }
     const std::vector<std::uint8_t> bytes = rebuild.Bytes();
     Require(bytes.size() == rebuild.Size(), "Size() differs from the bytes");
-    Require(oldProblem == zsf::ImageProblem::None, "rebuild accepted a damaged file");
+    Require(oldSound, "rebuild accepted a damaged file");
     zsf::FontImage newImage;
-    Require(zsf::LoadFontImage(bytes, newImage) == zsf::ImageProblem::None,
-            "rebuilt file is unsound");
+    Require(zsf::ValidateFont(bytes, newImage).ok(), "rebuilt file is unsound");
     // A size record that other codes share stays theirs; the right-hand
     // character's changed one is added as its own.
     bool shared = false;
-    for (std::uint32_t code = 0; code < oldImage.layout.charCount; ++code)
-        shared = shared || (code != request.second && oldImage.sizeLengths[code] > 0 &&
-                            oldImage.sizeEntries[code] == oldImage.sizeEntries[request.second]);
-    const std::uint64_t growth = shared ? newImage.sizeLengths[request.second] : zsf::kKernPairSize;
+    for (std::uint32_t code = 0; code < oldImage.CharCount(); ++code)
+        shared = shared || (code != request.second && oldImage.HasSize(code) &&
+                            oldImage.SizeEntry(code) == oldImage.SizeEntry(request.second));
+    const std::uint64_t growth = shared ? newImage.SizeLength(request.second) : zsf::kKernPairSize;
     Require(bytes.size() >= old.size() && bytes.size() <= old.size() + growth,
             "rebuilt file is shorter than the old one or longer than the added pair");
     CheckCarriedOver(oldImage, newImage, request, rebuild.pairStored);

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "format/zsf_font_image.h"
+#include "format/zsf_rebuild.h"
+#include "format/zsf_upgrade.h"
 #include "framework/cstring.h"
 #include "fuzz/fuzz_support.h"
 #include "host/t3_entity.h"
 #include "host/zsf_font.h"
-#include "kernel/zsf/zsf_font_image.h"
-#include "kernel/zsf/zsf_store.h"
-#include "kernel/zsf/zsf_upgrade.h"
 
 namespace {
 
@@ -19,18 +19,17 @@ void CheckWriters(std::span<const std::uint8_t> bytes) {
     zsf::Glyph glyph;
     glyph.curves.push_back({1, {{0.0f, 0.0f}, {1.5f, -2.0f}}});
     const std::uint16_t code = bytes.size() > 300 ? bytes[299] : 7;
-    zsf::StoredFile stored;
-    if (zsf::BuildFileWithGlyph(bytes, code, glyph, 1.0f, 2.0f, stored) ==
-        zsf::StoreProblem::None) {
+    zsf::RebuiltFile stored;
+    if (zsf::StoreGlyph(bytes, code, glyph, 1.0f, 2.0f, stored)) {
         const std::vector<std::uint8_t> out = stored.Bytes();
         zsf::FontImage image;
         Require(out.size() == stored.size, "stored size wrong");
-        Require(zsf::LoadFontImage(out, image) == zsf::ImageProblem::None, "stored file unsound");
+        Require(zsf::ValidateFont(out, image).ok(), "stored file unsound");
     }
     std::vector<std::uint8_t> out;
-    if (zsf::BuildVersion2FromVersion1(bytes, out) == zsf::UpgradeProblem::None) {
+    if (zsf::BuildVersion2FromVersion1(bytes, out)) {
         zsf::FontImage image;
-        Require(zsf::LoadFontImage(out, image) == zsf::ImageProblem::None, "upgraded file unsound");
+        Require(zsf::ValidateFont(out, image).ok(), "upgraded file unsound");
     }
 }
 

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "format/zsf_font_image.h"
+#include "format/zsf_layout.h"
+#include "format/zsf_tables.h"
+#include "format/zsf_upgrade.h"
 #include "framework/byte_reader.h"
 #include "fuzz/fuzz_support.h"
 #include "host/zsf_font.h"
-#include "kernel/zsf/zsf_font_image.h"
-#include "kernel/zsf/zsf_layout.h"
-#include "kernel/zsf/zsf_tables.h"
-#include "kernel/zsf/zsf_upgrade.h"
 #include "tools/zsf/commands.h"
 #include "tools/zsf/font_check.h"
 
@@ -26,17 +26,11 @@ int Run(int (*command)(CommandArgs, std::ostream&, std::ostream&), std::vector<s
 // What the editor's writers take: the same structure the check calls sound.
 bool WritersTake(std::span<const std::uint8_t> bytes) {
     zsf::FontImage image;
-    switch (zsf::LoadFontImage(bytes, image)) {
-        case zsf::ImageProblem::None:
-            return true;
-        case zsf::ImageProblem::Version1: {
-            std::vector<std::uint8_t> upgraded;
-            const auto problem = zsf::BuildVersion2FromVersion1(bytes, upgraded);
-            return problem == zsf::UpgradeProblem::None || problem == zsf::UpgradeProblem::TooLarge;
-        }
-        default:
-            return false;
-    }
+    const zsf::Outcome valid = zsf::ValidateFont(bytes, image);
+    if (valid.code != zsf::OutcomeCode::Version1) return valid.ok();
+    std::vector<std::uint8_t> upgraded;
+    const zsf::Outcome upgrade = zsf::BuildVersion2FromVersion1(bytes, upgraded);
+    return upgrade.ok() || upgrade.code == zsf::OutcomeCode::TooLarge;
 }
 
 // How many table entries name a record that an entry before them names too.
@@ -45,7 +39,7 @@ bool WritersTake(std::span<const std::uint8_t> bytes) {
 std::uint64_t RepeatedEntries(std::span<const std::uint8_t> bytes) {
     const ByteReader file(bytes);
     zsf::TableLayout layout;
-    if (zsf::CheckHead(file, bytes.size(), layout) != zsf::HeadProblem::None) return 0;
+    if (!zsf::CheckHead(file, bytes.size(), layout)) return 0;
     std::uint64_t repeated = 0;
     for (const std::uint64_t pos : {layout.curveTablePos, layout.sizeTablePos}) {
         if (layout.charCount == 0) break;

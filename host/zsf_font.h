@@ -22,9 +22,12 @@
 // they are asked for, so a large font opens without reading every record.
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 
+#include "format/zsf_outcome.h"
+#include "format/zsf_records.h"
 #include "framework/afxtypes.h"
 #include "framework/cstring.h"
 
@@ -101,9 +104,25 @@ class CZsfFont {
     // Releases everything ReadZsfFile loaded; the reader is empty again.
     void Destroy();
 
-    // Why the last ReadZsfFile or SetEntToCharCurve failed, in English; empty
-    // after a success.
+    // Why the last ReadZsfFile or SetEntToCharCurve failed; Ok after a success.
+    // A read of a record that failed on the file system (not on damage) since
+    // then shows here as CannotRead, so that a caller can tell an unreadable
+    // file from a missing glyph.
+    zsf::Outcome GetLastOutcome() const;
+    // The same as text in the host's language (ZSF_OutcomeText); empty after
+    // a success.
     CString GetLastErrorText() const;
+
+    // Lookups by character code (not by typed character, as LoadChar), for
+    // tools that walk a font code by code. The offset of code's curve or size
+    // record from its table entry, 0 when it has none (a code of nCharCount or
+    // above included); codes that name the very same record give equal
+    // offsets.
+    std::uint32_t CurveEntryOf(std::uint16_t code) const;
+    std::uint32_t SizeEntryOf(std::uint16_t code) const;
+    // The glyph stored for code, when its curve record lies inside the file
+    // and holds only finite coordinates.
+    std::optional<zsf::Glyph> GlyphOfCode(std::uint16_t code) const;
 
     // Members: callers read m_pFontHead (and may read the two counts); the rest
     // belongs to the reader. All are null or 0 in an empty reader.

@@ -1,9 +1,7 @@
 #include "kerning/dlg_kern.h"
 
-#include <array>
-
 #include "fontfile/cell_metrics.h"
-#include "fontfile/font_head.h"
+#include "fontfile/font_file_open.h"
 #include "framework/cfile.h"
 #include "framework/dataexchange.h"
 #include "host/qglobal.h"
@@ -47,10 +45,9 @@ BOOL CDlgKern::OnInitDialog() {
     // other readers) until the dialog has fitted its preview.
     CFile file;
     if (file.Open(m_strFileName, CFile::modeRead | CFile::shareDenyRead | CFile::typeBinary)) {
-        std::array<std::uint8_t, kFontHeadSize> bytes{};
         file.Seek(0, CFile::begin);
-        if (file.Read(bytes.data(), kFontHeadSize) == kFontHeadSize) {
-            const CellMetrics cell = CellMetricsFor(FontHeadFromBytes(bytes), 256);
+        if (const FontHeadRead read = ReadFontHeadFrom(file); read.complete) {
+            const CellMetrics cell = CellMetricsFor(read.head, 256);
             m_wndShowFont.m_fCharWidth = cell.fCharWidth;
             m_wndShowFont.m_fAscent = cell.fAscent;
             m_wndShowFont.m_fDescent = cell.fDescent;

@@ -1,9 +1,11 @@
 #include "kerning/kerning_file.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <memory>
 #include <new>
 
+#include "format/zsf_file_outcome.h"
 #include "framework/cfile.h"
 #include "kerning/kerning_rebuild.h"
 
@@ -13,23 +15,25 @@ constexpr UINT kOpenMode = CFile::modeReadWrite | CFile::shareDenyRead | CFile::
 constexpr ULONGLONG kReadChunk = 1u << 30;
 
 // The whole file into a buffer that is not zeroed first: every byte of it is
-// read over.
-bool ReadWhole(CFile& file, FileContent& content, ULONGLONG length) {
-    if (file.Seek(0, CFile::begin) != 0) return false;
+// read over. 0, or the errno of the failure.
+int ReadWhole(CFile& file, FileContent& content, ULONGLONG length) {
+    errno = 0;
+    if (file.Seek(0, CFile::begin) != 0) return errno ? errno : EIO;
     try {
         content.data = std::make_unique_for_overwrite<std::uint8_t[]>(length);
     } catch (const std::bad_alloc&) {
-        return false;
+        return ENOMEM;
     }
     content.size = length;
     ULONGLONG done = 0;
     while (done < length) {
         const UINT want = static_cast<UINT>(std::min(length - done, kReadChunk));
+        errno = 0;
         const UINT got = file.Read(content.data.get() + done, want);
-        if (got == 0) return false;
+        if (got == 0) return errno ? errno : EIO;  // EIO: the file shrank meanwhile
         done += got;
     }
-    return true;
+    return 0;
 }
 
 KerningSaveOutcome OutcomeOf(KerningRebuildStatus status) {
@@ -58,24 +62,32 @@ KerningSaveResult SaveKerningToFile(const CString& path, std::uint16_t first, st
     // Held open until the new file is in place, so that nobody who honours the
     // share mode reads it half-way.
     CFile file;
-    if (!file.Open(path, kOpenMode)) return result;
+    errno = 0;
+    if (!file.Open(path, kOpenMode)) {
+        result.detail = zsf::SystemFail(zsf::OutcomeCode::CannotOpen, errno);
+        return result;
+    }
 
     const ULONGLONG length = file.GetLength();
     if (length == 0) {
         result.outcome = KerningSaveOutcome::EmptyFile;
+        result.detail = zsf::Fail(zsf::OutcomeCode::EmptyFile);
         return result;
     }
     FileContent old;
-    if (!ReadWhole(file, old, length)) {
+    if (const int error = ReadWhole(file, old, length)) {
         result.outcome = KerningSaveOutcome::ReadFailed;
+        result.detail = zsf::SystemFail(zsf::OutcomeCode::CannotRead, error);
         return result;
     }
 
     const KerningRebuild rebuild = RebuildWithKerning(old.Span(), first, second, kerning);
     result.outcome = OutcomeOf(rebuild.status);
+    result.detail = rebuild.outcome;
     if (rebuild.status != KerningRebuildStatus::Rebuilt) return result;
 
     result.write = SafeReplaceFile(path.ToUtf8(), rebuild.Pieces());
+    result.detail = zsf::OutcomeOfFile(result.write);
     if (result.write.failedStep == FileResult::Step::SyncFolder)
         result.outcome = KerningSaveOutcome::NotFlushed;
     else if (!result.write)

@@ -6,6 +6,7 @@
 // outcome is neither Stored nor NotFlushed, the file keeps its old bytes.
 #include <cstdint>
 
+#include "format/zsf_outcome.h"
 #include "framework/cstring.h"
 #include "framework/safe_file.h"
 
@@ -30,6 +31,9 @@ struct KerningSaveResult {
     // file was rebuilt without a pair.
     bool pairStored = false;
     FileResult write;  // WriteFailed, NotFlushed: the step that failed and its errno
+    // The outcome with its details (the offset at fault, the code, the errno),
+    // from which the user's text is made; Ok when Stored.
+    zsf::Outcome detail;
 };
 
 // first and second are character codes as the font file keys them.

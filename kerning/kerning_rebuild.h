@@ -1,5 +1,6 @@
 #pragma once
-// Storing a kerning pair rebuilds the whole font file from its bytes: the
+// Storing a kerning pair rebuilds the whole font file from its bytes through
+// the format library's rebuild (format/zsf_rebuild.h, RebuildForKerning): the
 // header with the tables moved right behind it, both offset tables, then for
 // each code in increasing order its curve record and its size record with the
 // pairs, without gaps. Every byte is carried over except the right-hand
@@ -9,14 +10,17 @@
 // followed by the old file's remaining bytes, as a rewrite in place would
 // leave them.
 //
-// The old bytes are untrusted: every range is checked before it is read, and a
-// file that cannot be rebuilt soundly is refused with nothing built. Codes
-// that name the very same record keep naming one copy of it (the right-hand
-// character's changed size record excepted, which becomes its own), so the new
-// content is never longer than the old file plus that changed record.
+// The old bytes are untrusted: a file that cannot be rebuilt soundly is
+// refused with nothing built. Codes that name the very same record keep naming
+// one copy of it (the right-hand character's changed size record excepted,
+// which becomes its own), so the new content is never longer than the old
+// file plus that changed record.
 #include <cstdint>
 #include <span>
 #include <vector>
+
+#include "format/zsf_outcome.h"
+#include "format/zsf_rebuild.h"
 
 enum class KerningRebuildStatus {
     Rebuilt,       // the content holds the new file
@@ -31,34 +35,23 @@ enum class KerningRebuildStatus {
 
 class KerningRebuild {
   public:
-    KerningRebuild() = default;
-    KerningRebuild(KerningRebuild&&) = default;
-    KerningRebuild& operator=(KerningRebuild&&) = default;
-    KerningRebuild(const KerningRebuild&) = delete;
-    KerningRebuild& operator=(const KerningRebuild&) = delete;
-
     KerningRebuildStatus status = KerningRebuildStatus::NoTableEntry;
+    zsf::Outcome outcome;  // the rebuild's outcome with its details
     // False when the right-hand character has no size record: the file is
     // rebuilt all the same, but holds no pair for it.
     bool pairStored = false;
 
     // The new content, piece after piece: views into the old bytes (which must
     // outlive them) and into buffers of this object. Empty unless Rebuilt.
-    const std::vector<std::span<const std::uint8_t>>& Pieces() const { return m_pieces; }
-    std::uint64_t Size() const;
+    const std::vector<std::span<const std::uint8_t>>& Pieces() const { return m_file.pieces; }
+    std::uint64_t Size() const { return m_file.size; }
     // The pieces joined into one buffer.
-    std::vector<std::uint8_t> Bytes() const;
+    std::vector<std::uint8_t> Bytes() const { return m_file.Bytes(); }
 
   private:
-    friend class KerningRebuilder;
-    // fromOld: the piece is a view into the old file's bytes.
-    void Append(std::span<const std::uint8_t> piece, bool fromOld);
-
-    std::vector<std::uint8_t> m_head;
-    std::vector<std::uint8_t> m_tables;
-    std::vector<std::uint8_t> m_secondSizeRecord;
-    std::vector<std::span<const std::uint8_t>> m_pieces;
-    bool m_lastFromOld = false;
+    friend KerningRebuild RebuildWithKerning(std::span<const std::uint8_t>, std::uint16_t,
+                                             std::uint16_t, float);
+    zsf::RebuiltFile m_file;
 };
 
 // The file `old` rebuilt with kerning stored for the pair (first, second), both

@@ -1,10 +1,10 @@
 // ZSF_Convert1xto2x: the upgrade applied to an open file.
 #include <vector>
 
+#include "format/zsf_upgrade.h"
 #include "framework/cfile.h"
 #include "framework/safe_file.h"
 #include "host/zsf_font.h"
-#include "kernel/zsf/zsf_upgrade.h"
 
 BOOL ZSF_Convert1xto2x(CFile* file) {
     if (!file || !file->IsOpen()) return FALSE;
@@ -19,6 +19,6 @@ BOOL ZSF_Convert1xto2x(CFile* file) {
     if (read != old.size()) return FALSE;
 
     std::vector<std::uint8_t> upgraded;
-    if (zsf::BuildVersion2FromVersion1(old, upgraded) != zsf::UpgradeProblem::None) return FALSE;
+    if (!zsf::BuildVersion2FromVersion1(old, upgraded)) return FALSE;
     return SafeReplaceFile(file->GetFilePath().ToUtf8(), upgraded) ? TRUE : FALSE;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // Between the kernel's entities (double-precision curves) and the glyphs of a
 // font file (single-precision points).
+#include "format/zsf_records.h"
 #include "kernel/entity.h"
-#include "kernel/zsf/zsf_records.h"
 
 namespace zsf {
 // Points are rounded to the nearest float; a coordinate beyond the float range

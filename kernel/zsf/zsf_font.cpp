@@ -3,33 +3,15 @@
 #include <cmath>
 #include <memory>
 
+#include "format/zsf_file_outcome.h"
+#include "format/zsf_rebuild.h"
+#include "format/zsf_records.h"
 #include "framework/safe_file.h"
+#include "host/zsf_outcome_text.h"
 #include "kernel/entity.h"
 #include "kernel/zsf/zsf_char_code.h"
 #include "kernel/zsf/zsf_entity_glyph.h"
 #include "kernel/zsf/zsf_font_data.h"
-#include "kernel/zsf/zsf_records.h"
-#include "kernel/zsf/zsf_store.h"
-
-namespace {
-
-const char* DescribeStoreProblem(zsf::StoreProblem problem) {
-    switch (problem) {
-        case zsf::StoreProblem::None:
-            return "";
-        case zsf::StoreProblem::DamagedFile:
-            return "the font file is damaged";
-        case zsf::StoreProblem::NotVersion2:
-            return "glyphs are stored only into version 2.0 files";
-        case zsf::StoreProblem::GlyphNotStorable:
-            return "the glyph has too many curves or points, or a value that is no number";
-        case zsf::StoreProblem::TooLarge:
-            return "the font file would grow beyond 4 GiB";
-    }
-    return "the glyph cannot be stored";
-}
-
-}  // namespace
 
 CZsfFont::CZsfFont()
     : m_pData(nullptr), m_nFileSize(0), m_nCharCount(0), m_nVersion(0), m_pFontHead(nullptr) {}
@@ -55,13 +37,13 @@ BOOL CZsfFont::Load(const std::string& path, std::span<const std::uint8_t> writt
                     std::uint64_t writtenSize) {
     Destroy();
     m_pData = new CZsfFontData;
-    const std::string error = writtenFront.empty()
-                                  ? m_pData->Open(path)
-                                  : m_pData->Adopt(path, writtenFront, writtenSize);
-    if (!error.empty()) {
+    const zsf::Outcome outcome = writtenFront.empty()
+                                     ? m_pData->Open(path)
+                                     : m_pData->Adopt(path, writtenFront, writtenSize);
+    if (!outcome) {
         delete m_pData;
-        m_pData = new CZsfFontData;  // holds only the error, for GetLastErrorText
-        m_pData->lastError = error;
+        m_pData = new CZsfFontData;  // holds only the outcome, for GetLastOutcome
+        m_pData->lastOutcome = outcome;
         return FALSE;
     }
     m_nFileSize = m_pData->fileSize;
@@ -72,14 +54,25 @@ BOOL CZsfFont::Load(const std::string& path, std::span<const std::uint8_t> writt
 }
 
 void* CZsfFont::LoadChar(std::uint16_t ch) {
-    if (!m_pFontHead) return nullptr;
-    const std::uint32_t entry = m_pData->CurveEntry(zsf::CodeOfTypedChar(ch));
-    if (!zsf::IsPresentEntry(entry)) return nullptr;
-    const auto record = m_pData->ReadCurveRecordAt(entry);
-    if (!record) return nullptr;
-    const auto glyph = zsf::ReadCurveRecord(ByteReader(*record), 0);
+    const auto glyph = GlyphOfCode(zsf::CodeOfTypedChar(ch));
     if (!glyph) return nullptr;
     return zsf::NewEntityOfGlyph(*glyph)->Handle();
+}
+
+std::uint32_t CZsfFont::CurveEntryOf(std::uint16_t code) const {
+    return m_pFontHead ? m_pData->CurveEntry(code) : 0;
+}
+
+std::uint32_t CZsfFont::SizeEntryOf(std::uint16_t code) const {
+    return m_pFontHead ? m_pData->SizeEntry(code) : 0;
+}
+
+std::optional<zsf::Glyph> CZsfFont::GlyphOfCode(std::uint16_t code) const {
+    const std::uint32_t entry = CurveEntryOf(code);
+    if (!zsf::IsPresentEntry(entry)) return std::nullopt;
+    const auto record = m_pData->ReadCurveRecordAt(entry);
+    if (!record) return std::nullopt;
+    return zsf::ReadCurveRecord(ByteReader(*record), 0);
 }
 
 namespace {
@@ -131,37 +124,42 @@ KerningChar CZsfFont::GetKerningChar(std::uint16_t code, int index) {
 
 BOOL CZsfFont::SetEntToCharCurve(std::uint16_t code, void* ent, float left, float right) {
     if (!m_pData) return FALSE;
-    auto fail = [this](std::string why) {
-        m_pData->lastError = std::move(why);
+    auto fail = [this](zsf::Outcome why) {
+        m_pData->lastOutcome = why;
         return FALSE;
     };
-    if (!m_pFontHead) return fail("no font file was read");
+    if (!m_pFontHead) return fail(zsf::Fail(zsf::OutcomeCode::NoFontRead));
     const T3Entity* entity = ent ? T3Entity::FromHandle(ent) : nullptr;
-    if (!entity) return fail("no glyph to store");
+    if (!entity) return fail(zsf::Fail(zsf::OutcomeCode::NoGlyph, 0, code));
     if (m_nVersion != zsf::kVersion2)
-        return fail(DescribeStoreProblem(zsf::StoreProblem::NotVersion2));
+        return fail(zsf::Fail(zsf::OutcomeCode::NotVersion2, zsf::kVersionAt));
 
     // Built from the file as it is now, so that nothing written since the
     // read is lost.
     const std::string path = m_pData->path;
     FileContent old;
-    if (const FileResult read = ReadFileContent(path, old); !read) return fail(read.Describe());
-    zsf::StoredFile content;
-    const zsf::StoreProblem problem = zsf::BuildFileWithGlyph(
-        old.Span(), code, zsf::GlyphOfEntity(*entity), left, right, content);
-    if (problem != zsf::StoreProblem::None) return fail(DescribeStoreProblem(problem));
+    if (const FileResult read = ReadFileContent(path, old); !read)
+        return fail(zsf::OutcomeOfFile(read));
+    zsf::RebuiltFile content;
+    const zsf::Outcome built =
+        zsf::StoreGlyph(old.Span(), code, zsf::GlyphOfEntity(*entity), left, right, content);
+    if (!built) return fail(built);
 
-    const FileResult written = SafeReplaceFile(path, content.pieces);
-    if (!written && written.failedStep != FileResult::Step::SyncFolder)
-        return fail(written.Describe());
+    const zsf::Outcome written = zsf::OutcomeOfFile(SafeReplaceFile(path, content.pieces));
+    if (!zsf::ContentInPlace(written)) return fail(written);
     // The new content is in place; a failed folder flush leaves it at risk only
     // from a power loss, and is reported. The reader holds the new file from now on.
     const bool reloaded = Load(path, content.front, content.size);
-    if (!written) return fail(written.Describe());
-    if (!reloaded) m_pData->lastError.clear();  // stored; only the new read failed
+    if (!written) return fail(written);
+    if (!reloaded) m_pData->lastOutcome = {};  // stored; only the new read failed
     return TRUE;
 }
 
+zsf::Outcome CZsfFont::GetLastOutcome() const {
+    return m_pData ? m_pData->lastOutcome : zsf::Outcome{};
+}
+
 CString CZsfFont::GetLastErrorText() const {
-    return m_pData ? CString::FromUtf8(m_pData->lastError) : CString();
+    const zsf::Outcome outcome = GetLastOutcome();
+    return outcome ? CString() : ZSF_OutcomeText(outcome);
 }

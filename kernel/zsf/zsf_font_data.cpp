@@ -6,42 +6,28 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 
+#include "format/zsf_records.h"
+#include "framework/byte_reader.h"
 #include "framework/safe_file.h"
-#include "kernel/zsf/zsf_records.h"
 
 namespace {
 
-bool ReadFully(int fd, std::uint64_t offset, std::uint8_t* into, std::uint64_t length) {
+// Reads so many single entries before the whole table is read instead.
+constexpr std::uint32_t kSingleReadsBeforeWholeTable = 16;
+
+// 0 when all length bytes were read, else the errno (EIO for a file that
+// shrank since it was read).
+int ReadFully(int fd, std::uint64_t offset, std::uint8_t* into, std::uint64_t length) {
     std::uint64_t done = 0;
     while (done < length) {
         const ssize_t n = pread(fd, into + done, length - done, static_cast<off_t>(offset + done));
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;  // error, or the file shrank since it was read
+        if (n < 0) return errno;
+        if (n == 0) return EIO;
         done += static_cast<std::uint64_t>(n);
     }
-    return true;
-}
-
-const char* DescribeHeadProblem(zsf::HeadProblem problem) {
-    switch (problem) {
-        case zsf::HeadProblem::None:
-            return "";
-        case zsf::HeadProblem::TooShort:
-            return "the file is shorter than a font header";
-        case zsf::HeadProblem::NoMagic:
-            return "the file is not a font file";
-        case zsf::HeadProblem::TooManyChars:
-            return "the header names more than 65536 characters";
-        case zsf::HeadProblem::TableOutsideFile:
-            return "an offset table runs past the end of the file";
-        case zsf::HeadProblem::TableOverlapsHeader:
-            return "an offset table overlaps the header";
-        case zsf::HeadProblem::TablesOverlap:
-            return "the two offset tables overlap";
-    }
-    return "the header is damaged";
+    return 0;
 }
 
 }  // namespace
@@ -50,38 +36,33 @@ CZsfFontData::~CZsfFontData() {
     if (fd >= 0) close(fd);
 }
 
-std::string CZsfFontData::Open(const std::string& filePath) {
+zsf::Outcome CZsfFontData::Open(const std::string& filePath) {
     path = filePath;
     fd = OpenForReading(path);
-    if (fd < 0) return std::string("cannot open the file: ") + std::strerror(errno);
+    if (fd < 0) return zsf::SystemFail(zsf::OutcomeCode::CannotOpen, errno);
     struct stat st {};
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return "the path names no regular file";
+    if (fstat(fd, &st) != 0) return zsf::SystemFail(zsf::OutcomeCode::CannotRead, errno);
+    if (!S_ISREG(st.st_mode)) return zsf::Fail(zsf::OutcomeCode::NotRegularFile);
     fileSize = static_cast<std::uint64_t>(st.st_size);
-    if (fileSize < zsf::kHeadSize || !ReadFully(fd, 0, head.data(), head.size()))
-        return DescribeHeadProblem(zsf::HeadProblem::TooShort);
-
-    const zsf::HeadProblem problem = zsf::CheckHead(ByteReader(head), fileSize, layout);
-    if (problem != zsf::HeadProblem::None) return DescribeHeadProblem(problem);
-    if (layout.charCount == 0) return "";
-
-    const std::uint64_t tableLength = zsf::kTableEntrySize * layout.charCount;
-    for (auto [pos, entries] : {std::pair{layout.curveTablePos, &curveEntries},
-                                std::pair{layout.sizeTablePos, &sizeEntries}}) {
-        const auto bytes = ReadAt(pos, tableLength);
-        if (!bytes) return "cannot read an offset table";
-        *entries = zsf::ReadTable(ByteReader(*bytes), layout.charCount);
-    }
-    return "";
+    if (fileSize == 0) return zsf::Fail(zsf::OutcomeCode::EmptyFile);
+    if (fileSize < zsf::kHeadSize) return zsf::Fail(zsf::OutcomeCode::TooShort);
+    if (const int error = ReadFully(fd, 0, head.data(), head.size()))
+        return zsf::SystemFail(zsf::OutcomeCode::CannotRead, error);
+    if (zsf::Outcome checked = zsf::CheckHead(ByteReader(head), fileSize, layout); !checked)
+        return checked;
+    m_curves.pos = layout.curveTablePos;
+    m_sizes.pos = layout.sizeTablePos;
+    return {};
 }
 
-std::string CZsfFontData::Adopt(const std::string& filePath, std::span<const std::uint8_t> front,
-                                std::uint64_t writtenSize) {
+zsf::Outcome CZsfFontData::Adopt(const std::string& filePath, std::span<const std::uint8_t> front,
+                                 std::uint64_t writtenSize) {
     path = filePath;
     fd = OpenForReading(path);
     struct stat st {};
     const ByteReader written(front);
     if (fd < 0 || fstat(fd, &st) != 0 || static_cast<std::uint64_t>(st.st_size) != writtenSize ||
-        zsf::CheckHead(written, writtenSize, layout) != zsf::HeadProblem::None ||
+        !zsf::CheckHead(written, writtenSize, layout) ||
         !written.HasRecords(layout.sizeTablePos, layout.charCount, zsf::kTableEntrySize)) {
         // Someone changed the file in the meantime: read what is there now.
         if (fd >= 0) close(fd);
@@ -91,17 +72,22 @@ std::string CZsfFontData::Adopt(const std::string& filePath, std::span<const std
     }
     fileSize = writtenSize;
     std::copy(front.begin(), front.begin() + zsf::kHeadSize, head.begin());
-    if (layout.charCount == 0) return "";
-    curveEntries = *written.U32Array(layout.curveTablePos, layout.charCount);
-    sizeEntries = *written.U32Array(layout.sizeTablePos, layout.charCount);
-    return "";
+    m_curves.pos = layout.curveTablePos;
+    m_sizes.pos = layout.sizeTablePos;
+    if (layout.charCount == 0) return {};
+    m_curves.entries = *written.U32Array(layout.curveTablePos, layout.charCount);
+    m_sizes.entries = *written.U32Array(layout.sizeTablePos, layout.charCount);
+    return {};
 }
 
 std::optional<std::vector<std::uint8_t>> CZsfFontData::ReadAt(std::uint64_t offset,
                                                               std::uint64_t length) const {
     if (fd < 0 || offset > fileSize || length > fileSize - offset) return std::nullopt;
     std::vector<std::uint8_t> bytes(length);
-    if (!ReadFully(fd, offset, bytes.data(), length)) return std::nullopt;
+    if (const int error = ReadFully(fd, offset, bytes.data(), length)) {
+        lastOutcome = zsf::SystemFail(zsf::OutcomeCode::CannotRead, error);
+        return std::nullopt;
+    }
     return bytes;
 }
 
@@ -124,10 +110,23 @@ std::optional<std::vector<std::uint8_t>> CZsfFontData::ReadCurveRecordAt(
     }
 }
 
-std::uint32_t CZsfFontData::CurveEntry(std::uint16_t code) const {
-    return code < curveEntries.size() ? curveEntries[code] : 0;
+std::uint32_t CZsfFontData::Entry(const LazyTable& table, std::uint32_t code) const {
+    if (code >= layout.charCount) return 0;
+    if (!table.entries.empty()) return table.entries[code];
+    if (++table.singleReads <= kSingleReadsBeforeWholeTable) {
+        const auto bytes = ReadAt(table.pos + zsf::kTableEntrySize * code, zsf::kTableEntrySize);
+        return bytes ? *ByteReader(*bytes).U32(0) : 0;
+    }
+    const auto bytes = ReadAt(table.pos, zsf::kTableEntrySize * layout.charCount);
+    if (!bytes) return 0;
+    table.entries = zsf::ReadTable(ByteReader(*bytes), layout.charCount);
+    return table.entries[code];
 }
 
-std::uint32_t CZsfFontData::SizeEntry(std::uint16_t code) const {
-    return code < sizeEntries.size() ? sizeEntries[code] : 0;
+std::uint32_t CZsfFontData::CurveEntry(std::uint32_t code) const {
+    return Entry(m_curves, code);
+}
+
+std::uint32_t CZsfFontData::SizeEntry(std::uint32_t code) const {
+    return Entry(m_sizes, code);
 }

@@ -411,8 +411,10 @@ TEST_F(KerningDialog, RefusedSaveSaysSoAndLeavesTheFile) {
     user.Click(IDCANCEL).Click(IDCANCEL);
     RunEditor(user);
     ASSERT_EQ(user.MessageBoxes().size(), 1u);
-    EXPECT_TRUE(user.MessageBoxes()[0].text.ToUtf8().starts_with(
-        "The kerning was not stored; the font file is left as it was:\nThe font file is damaged"));
+    EXPECT_EQ(
+        user.MessageBoxes()[0].text.ToUtf8(),
+        "The kerning was not stored; the font file is left as it was:\nthe record at offset " +
+            std::to_string(curveA + 1) + " shares bytes with another part of the file");
     EXPECT_EQ(ReadBytes(m_path), damaged);
 }
 

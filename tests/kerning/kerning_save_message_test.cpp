@@ -1,5 +1,6 @@
 // What the user is told after a save: nothing where the save stored the pair
-// or had nothing to store; the reason where it was refused or failed.
+// or had nothing to store; the heading and the outcome's reason where it was
+// refused or failed.
 #include "kerning/kerning_save_message.h"
 
 #include <gtest/gtest.h>
@@ -8,61 +9,52 @@
 
 namespace {
 
-KerningSaveResult ResultOf(KerningSaveOutcome outcome, FileResult write = {}) {
+KerningSaveResult ResultOf(KerningSaveOutcome outcome, zsf::Outcome detail = {}) {
     KerningSaveResult result;
     result.outcome = outcome;
-    result.write = write;
+    result.detail = detail;
     return result;
 }
 
 TEST(KerningSaveMessage, OnlyRefusedAndFailedSavesSpeak) {
-    const FileResult full{FileResult::Step::Write, EFBIG};
-    const FileResult unflushed{FileResult::Step::SyncFolder, EIO};
+    using zsf::OutcomeCode;
+    const char* notStored = "The kerning was not stored; the font file is left as it was:\n";
     const struct {
         KerningSaveOutcome outcome;
-        FileResult write;
-        const char* starts;  // null: no message
+        zsf::Outcome detail;
+        const char* heading;  // null: no message
+        const char* reason;
     } cases[] = {
-        {KerningSaveOutcome::Stored, {}, nullptr},
-        {KerningSaveOutcome::NotOpened, {}, nullptr},
-        {KerningSaveOutcome::EmptyFile, {}, nullptr},
-        {KerningSaveOutcome::NoTableEntry, {}, nullptr},
-        {KerningSaveOutcome::WriteFailed, full,
-         "The kerning was not stored; the font file is left as it was:\n"},
-        {KerningSaveOutcome::NotFlushed, unflushed,
-         "The kerning was stored, but the font file may not have reached the disk yet:\n"},
-        {KerningSaveOutcome::Damaged,
-         {},
-         "The kerning was not stored; the font file is left as it was:\nThe font file is damaged"},
-        {KerningSaveOutcome::PairsFull,
-         {},
-         "The kerning was not stored; the font file is left as it was:\nThe right-hand character "
-         "already has 65535"},
-        {KerningSaveOutcome::NotFontFile,
-         {},
-         "The kerning was not stored; the font file is left as it was:\nThe file is not"},
-        {KerningSaveOutcome::ReadFailed,
-         {},
-         "The kerning was not stored; the font file is left as it was:\nThe font file could not be "
-         "read"},
-        {KerningSaveOutcome::TooLarge,
-         {},
-         "The kerning was not stored; the font file is left as it was:\nThe font file would grow"},
+        {KerningSaveOutcome::Stored, {}, nullptr, nullptr},
+        {KerningSaveOutcome::NotOpened, zsf::SystemFail(OutcomeCode::CannotOpen, EACCES), nullptr,
+         nullptr},
+        {KerningSaveOutcome::EmptyFile, zsf::Fail(OutcomeCode::EmptyFile), nullptr, nullptr},
+        {KerningSaveOutcome::NoTableEntry, zsf::Fail(OutcomeCode::NoTableEntry, 0, 86), nullptr,
+         nullptr},
+        {KerningSaveOutcome::WriteFailed, zsf::SystemFail(OutcomeCode::CannotWrite, EFBIG),
+         notStored, "cannot write the new content: file too large"},
+        {KerningSaveOutcome::NotFlushed, zsf::SystemFail(OutcomeCode::FolderNotFlushed, EIO),
+         "The kerning was stored, but the font file may not have reached the disk yet:\n",
+         "the folder could not be flushed: input/output error"},
+        {KerningSaveOutcome::Damaged, zsf::Fail(OutcomeCode::RecordIncomplete, 400, 65), notStored,
+         "a record of code 65 runs past the end of the file (at offset 400)"},
+        {KerningSaveOutcome::PairsFull, zsf::Fail(OutcomeCode::PairsFull, 327, 86), notStored,
+         "code 86 already has 65535 kerning pairs, the most a character can hold"},
+        {KerningSaveOutcome::NotFontFile, zsf::Fail(OutcomeCode::Version1, 150), notStored,
+         "the file is a font file of version 1.0, which must be upgraded first"},
+        {KerningSaveOutcome::ReadFailed, zsf::SystemFail(OutcomeCode::CannotRead, EIO), notStored,
+         "cannot read the file: input/output error"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(static_cast<int>(c.outcome));
-        const auto message = KerningSaveMessage(ResultOf(c.outcome, c.write));
-        if (!c.starts) {
+        SCOPED_TRACE(zsf::NameOf(c.detail.code));
+        const auto message = KerningSaveMessage(ResultOf(c.outcome, c.detail));
+        if (!c.heading) {
             EXPECT_FALSE(message);
             continue;
         }
         ASSERT_TRUE(message);
-        EXPECT_TRUE(message->ToUtf8().starts_with(c.starts)) << message->ToUtf8();
+        EXPECT_EQ(message->ToUtf8(), std::string(c.heading) + c.reason);
     }
-    // A failed write names its step and the system's reason.
-    const auto fullMessage = KerningSaveMessage(ResultOf(KerningSaveOutcome::WriteFailed, full));
-    ASSERT_TRUE(fullMessage);
-    EXPECT_TRUE(fullMessage->ToUtf8().ends_with(full.Describe())) << fullMessage->ToUtf8();
 }
 
 }  // namespace

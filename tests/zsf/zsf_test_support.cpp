@@ -151,18 +151,17 @@ bool DropToNobody() {
     return setgroups(0, nullptr) == 0 && setgid(65534) == 0 && setuid(65534) == 0;
 }
 
-#include "kernel/zsf/zsf_font_image.h"
+#include "format/zsf_font_image.h"
 
 std::vector<CodeRecords> RecordsByCode(const Bytes& file) {
     zsf::FontImage image;
-    if (zsf::LoadFontImage(file, image) != zsf::ImageProblem::None) return {};
-    std::vector<CodeRecords> records(image.layout.charCount);
-    for (std::uint32_t code = 0; code < image.layout.charCount; ++code) {
-        auto copy = [&](std::uint32_t at, std::uint64_t length) {
-            return length ? Bytes(file.begin() + at, file.begin() + at + length) : Bytes{};
-        };
-        records[code].curve = copy(image.curveEntries[code], image.curveLengths[code]);
-        records[code].size = copy(image.sizeEntries[code], image.sizeLengths[code]);
+    if (!zsf::ValidateFont(file, image)) return {};
+    std::vector<CodeRecords> records(image.CharCount());
+    for (std::uint32_t code = 0; code < image.CharCount(); ++code) {
+        const auto curve = image.CurveRecord(code);
+        const auto size = image.SizeRecord(code);
+        records[code].curve.assign(curve.begin(), curve.end());
+        records[code].size.assign(size.begin(), size.end());
     }
     return records;
 }

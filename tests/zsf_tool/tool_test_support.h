@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "kernel/zsf/zsf_records.h"
+#include "format/zsf_records.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/temp_dir.h"
 

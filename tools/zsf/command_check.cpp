@@ -1,7 +1,9 @@
 #include <string_view>
 #include <vector>
 
+#include "format/zsf_file_outcome.h"
 #include "framework/safe_file.h"
+#include "host/zsf_outcome_text.h"
 #include "tools/zsf/command_args.h"
 #include "tools/zsf/commands.h"
 #include "tools/zsf/font_check.h"
@@ -40,7 +42,9 @@ int RunCheck(CommandArgs args, std::ostream& out, std::ostream& err) {
         return ReportError(err, "check", path + ": " + error, kExitCannotAccess);
     std::vector<std::uint8_t> bytes;
     if (const FileResult read = ReadFileContent(path, bytes); !read)
-        return ReportError(err, "check", path + ": " + read.Describe(), kExitCannotAccess);
+        return ReportError(err, "check",
+                           path + ": " + ZSF_OutcomeText(zsf::OutcomeOfFile(read)).ToUtf8(),
+                           kExitCannotAccess);
 
     const CheckResult result = CheckFontFile(bytes);
     for (const CheckProblem& problem : result.problems)

@@ -84,6 +84,8 @@ int RunInfo(CommandArgs args, std::ostream& out, std::ostream& err) {
         return kExitOk;
     }
     const Counts counts = CountRecords(font);
+    if (font.ReadFailed())
+        return ReportError(err, "info", path + ": " + font.ReadFailure(), kExitCannotAccess);
     out << "table entries: " << +head.nCharCount << "\n";
     out << "codes with entries: " << counts.codes << "\n";
     out << "glyphs: " << WithUnreadable(counts.glyphs, counts.badGlyphs) << "\n";

@@ -5,10 +5,10 @@
 #include <cstddef>
 
 #include "fontfile/font_head.h"
+#include "format/zsf_layout.h"
+#include "format/zsf_tables.h"
+#include "format/zsf_upgrade.h"
 #include "framework/byte_reader.h"
-#include "kernel/zsf/zsf_layout.h"
-#include "kernel/zsf/zsf_tables.h"
-#include "kernel/zsf/zsf_upgrade.h"
 #include "tools/zsf/font_check_records.h"
 #include "tools/zsf/tool_output.h"
 
@@ -60,17 +60,13 @@ void CheckHeaderNumbers(const ByteReader& file, CheckResult& result) {
 // the upgrade would take it.
 void CheckVersion1Content(std::span<const std::uint8_t> bytes, CheckResult& result) {
     std::vector<std::uint8_t> upgraded;
-    switch (zsf::BuildVersion2FromVersion1(bytes, upgraded)) {
-        case zsf::UpgradeProblem::None:
-        case zsf::UpgradeProblem::TooLarge:
-            break;
-        case zsf::UpgradeProblem::NotVersion1:
-        case zsf::UpgradeProblem::DamagedFile:
-            result.problems.push_back(
-                {zsf::kCharCountAt,
-                 "the version 1.0 content is damaged (its table or a glyph record lies outside "
-                 "the file, records overlap, or a value is not a finite number)"});
-            return;
+    const zsf::Outcome upgrade = zsf::BuildVersion2FromVersion1(bytes, upgraded);
+    if (!upgrade && upgrade.code != zsf::OutcomeCode::TooLarge) {
+        result.problems.push_back(
+            {zsf::kCharCountAt,
+             "the version 1.0 content is damaged (its table or a glyph record lies outside "
+             "the file, records overlap, or a value is not a finite number)"});
+        return;
     }
     result.notes.push_back("version 1.0 file: the editor upgrades it to 2.0 when it is opened");
 }

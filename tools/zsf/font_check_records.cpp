@@ -7,9 +7,9 @@
 #include <unordered_set>
 #include <vector>
 
-#include "kernel/zsf/zsf_layout.h"
-#include "kernel/zsf/zsf_records.h"
-#include "kernel/zsf/zsf_tables.h"
+#include "format/zsf_layout.h"
+#include "format/zsf_records.h"
+#include "format/zsf_tables.h"
 #include "tools/zsf/tool_output.h"
 
 namespace {

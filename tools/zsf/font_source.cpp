@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <span>
 
+#include "format/zsf_layout.h"
 #include "host/qglobal.h"
-#include "kernel/zsf/zsf_font_data.h"
-#include "kernel/zsf/zsf_layout.h"
+#include "host/zsf_outcome_text.h"
 #include "tools/zsf/input_file.h"
 #include "tools/zsf/tool_output.h"
 
@@ -21,6 +21,11 @@ int ExitStatusOf(OpenResult result) {
     return kExitFailed;
 }
 
+OpenResult OpenResultOf(const zsf::Outcome& outcome) {
+    if (outcome.ok()) return OpenResult::Opened;
+    return outcome.Kind() == zsf::OutcomeKind::Io ? OpenResult::CannotRead : OpenResult::NotAFont;
+}
+
 OpenResult FontSource::Open(const std::string& path, std::string& error) {
     const CString widePath = CString::FromUtf8(path);
     if (widePath.ToUtf8() != path) {
@@ -29,11 +34,8 @@ OpenResult FontSource::Open(const std::string& path, std::string& error) {
     }
     if (!IsReadableRegularFile(path, error)) return OpenResult::CannotRead;
     if (!m_font.ReadZsfFile(widePath)) {
-        error = m_font.GetLastErrorText().ToUtf8();
-        if (error.empty()) error = "the file cannot be read as a font file";
-        // The reader's I/O failures ("cannot open ...", "cannot read ...") are
-        // told apart from a damaged file by their wording only.
-        return error.starts_with("cannot ") ? OpenResult::CannotRead : OpenResult::NotAFont;
+        error = ZSF_OutcomeText(m_font.GetLastOutcome()).ToUtf8();
+        return OpenResultOf(m_font.GetLastOutcome());
     }
     m_head = FontHeadFromBytes(
         std::span<const std::uint8_t, kFontHeadSize>(m_font.m_pFontHead, kFontHeadSize));
@@ -45,29 +47,28 @@ std::string FontSource::Name() const {
     return QGlobal::gf_AnsiToStr(ansi.c_str(), static_cast<int>(ansi.size())).ToUtf8();
 }
 
-// The reader maps typed characters to codes for LoadChar; the tool asks by code,
-// so it looks the records up in the reader's tables itself.
+std::string FontSource::ReadFailure() const {
+    return ZSF_OutcomeText(m_font.GetLastOutcome()).ToUtf8();
+}
+
 bool FontSource::HasGlyphEntry(std::uint16_t code) const {
-    return m_font.m_pData && zsf::IsPresentEntry(m_font.m_pData->CurveEntry(code));
+    return zsf::IsPresentEntry(m_font.CurveEntryOf(code));
 }
 
 bool FontSource::HasSizeEntry(std::uint16_t code) const {
-    return m_font.m_pData && zsf::IsPresentEntry(m_font.m_pData->SizeEntry(code));
+    return zsf::IsPresentEntry(m_font.SizeEntryOf(code));
 }
 
 std::uint32_t FontSource::GlyphEntry(std::uint16_t code) const {
-    return m_font.m_pData ? m_font.m_pData->CurveEntry(code) : 0;
+    return m_font.CurveEntryOf(code);
 }
 
 std::uint32_t FontSource::SizeEntry(std::uint16_t code) const {
-    return m_font.m_pData ? m_font.m_pData->SizeEntry(code) : 0;
+    return m_font.SizeEntryOf(code);
 }
 
 std::optional<zsf::Glyph> FontSource::Glyph(std::uint16_t code) {
-    if (!HasGlyphEntry(code)) return std::nullopt;
-    const auto record = m_font.m_pData->ReadCurveRecordAt(m_font.m_pData->CurveEntry(code));
-    if (!record) return std::nullopt;
-    return zsf::ReadCurveRecord(ByteReader(*record), 0);
+    return m_font.GlyphOfCode(code);
 }
 
 std::optional<CharSizeData> FontSource::Size(std::uint16_t code) {

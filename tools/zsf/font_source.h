@@ -7,8 +7,9 @@
 #include <vector>
 
 #include "fontfile/font_head.h"
+#include "format/zsf_outcome.h"
+#include "format/zsf_records.h"
 #include "host/zsf_font.h"
-#include "kernel/zsf/zsf_records.h"
 
 enum class OpenResult {
     Opened,
@@ -17,11 +18,20 @@ enum class OpenResult {
 };
 // The exit status of a command that could not open its font.
 int ExitStatusOf(OpenResult result);
+// How a failed open is told apart: a file system failure is CannotRead,
+// whatever the bytes read so far looked like.
+OpenResult OpenResultOf(const zsf::Outcome& outcome);
 
 class FontSource {
   public:
     // Opens the font file at path (UTF-8); on failure the reason is in error.
     OpenResult Open(const std::string& path, std::string& error);
+    // Set once a read of the file failed on the file system (so that a glyph
+    // read as missing may exist after all): the command then ends with
+    // ReportReadFailure's status.
+    bool ReadFailed() const { return m_font.GetLastOutcome().Kind() == zsf::OutcomeKind::Io; }
+    // The reason of that failure, as the user reads it.
+    std::string ReadFailure() const;
 
     const FontHead& Head() const { return m_head; }
     std::uint32_t CharCount() const { return m_font.m_nCharCount; }

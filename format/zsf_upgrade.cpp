@@ -1,4 +1,4 @@
-#include "kernel/zsf/zsf_upgrade.h"
+#include "format/zsf_upgrade.h"
 
 #include <cmath>
 #include <cstring>
@@ -7,10 +7,10 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "format/zsf_font_image.h"
+#include "format/zsf_layout.h"
+#include "format/zsf_records.h"
 #include "framework/byte_reader.h"
-#include "kernel/zsf/zsf_font_image.h"
-#include "kernel/zsf/zsf_layout.h"
-#include "kernel/zsf/zsf_records.h"
 
 namespace zsf {
 
@@ -57,36 +57,40 @@ std::optional<V1Glyph> ReadV1Record(const ByteReader& file, std::uint64_t offset
 
 }  // namespace
 
-UpgradeProblem BuildVersion2FromVersion1(std::span<const std::uint8_t> oldFile,
-                                         std::vector<std::uint8_t>& out) {
+Outcome BuildVersion2FromVersion1(std::span<const std::uint8_t> oldFile,
+                                  std::vector<std::uint8_t>& out) {
     out.clear();
     const ByteReader file(oldFile);
     TableLayout layout;
-    if (CheckHead(file, oldFile.size(), layout) != HeadProblem::None || layout.version != kVersion1)
-        return UpgradeProblem::NotVersion1;
+    if (Outcome head = CheckHead(file, oldFile.size(), layout); !head) return head;
+    if (layout.version != kVersion1) return Fail(OutcomeCode::NotVersion1, kVersionAt);
 
     const std::uint32_t count = *file.U32(kCharCountAt);
     const std::uint64_t tablePos = *file.U32(kCurveTablePosAt);
-    if (count > kMaxCharCount) return UpgradeProblem::DamagedFile;
+    if (count > kMaxCharCount) return Fail(OutcomeCode::TooManyChars, kCharCountAt);
     std::vector<std::uint32_t> entries;
     std::vector<ByteSpan> spans{{0, kHeadSize, 0}};
     if (count > 0) {
         const auto table = file.Records(tablePos, count, kTableEntrySize);
-        if (tablePos < kHeadSize || !table) return UpgradeProblem::DamagedFile;
+        if (tablePos < kHeadSize) return Fail(OutcomeCode::TableOverlapsHeader, kCurveTablePosAt);
+        if (!table) return Fail(OutcomeCode::TableOutsideFile, kCurveTablePosAt);
         entries = ReadTable(*table, count);
         spans.push_back({tablePos, kTableEntrySize * count, 1});
     }
     // Each record is walked once, however many codes name it: the time stays
     // bounded by the file's size.
     std::unordered_set<std::uint32_t> measured;
-    for (std::uint32_t entry : entries) {
+    for (std::uint32_t code = 0; code < count; ++code) {
+        const std::uint32_t entry = entries[code];
         if (!IsPresentEntry(entry) || measured.contains(entry)) continue;
         const auto length = V1RecordLength(file, entry);
-        if (!length) return UpgradeProblem::DamagedFile;
+        if (!length) return Fail(OutcomeCode::RecordIncomplete, entry, code);
         measured.insert(entry);
         spans.push_back({entry, *length, 2});
     }
-    if (!SpansAreDisjoint(spans)) return UpgradeProblem::DamagedFile;
+    std::uint64_t overlapAt = 0;
+    if (!SpansAreDisjoint(spans, nullptr, &overlapAt))
+        return Fail(OutcomeCode::RecordsOverlap, overlapAt);
 
     const std::uint64_t sizeTable = kHeadSize + kTableEntrySize * count;
     AppendBytes(out, *file.Bytes(0, kHeadSize));
@@ -104,7 +108,7 @@ UpgradeProblem BuildVersion2FromVersion1(std::span<const std::uint8_t> oldFile,
             const auto v1 = ReadV1Record(file, entries[code]);
             if (!v1) {
                 out.clear();
-                return UpgradeProblem::DamagedFile;
+                return Fail(OutcomeCode::ValueNotFinite, entries[code], code);
             }
             it->second.first = out.size();
             AppendCurveRecord(out, v1->glyph);
@@ -113,14 +117,14 @@ UpgradeProblem BuildVersion2FromVersion1(std::span<const std::uint8_t> oldFile,
         }
         if (out.size() > std::numeric_limits<std::uint32_t>::max()) {
             out.clear();
-            return UpgradeProblem::TooLarge;
+            return Fail(OutcomeCode::TooLarge, 0, code);
         }
         StoreU32At(out, kHeadSize + kTableEntrySize * code,
                    static_cast<std::uint32_t>(it->second.first));
         StoreU32At(out, sizeTable + kTableEntrySize * code,
                    static_cast<std::uint32_t>(it->second.second));
     }
-    return UpgradeProblem::None;
+    return {};
 }
 
 }  // namespace zsf

@@ -1,23 +1,18 @@
-#include "kernel/zsf/zsf_records.h"
+#include "format/zsf_records.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "kernel/zsf/zsf_layout.h"
+#include "format/zsf_layout.h"
+#include "format/zsf_walk.h"
 
 namespace zsf {
 
 std::optional<std::uint64_t> CurveRecordLength(const ByteReader& file, std::uint64_t offset) {
-    const auto curveCount = file.U16(offset);
-    if (!curveCount) return std::nullopt;
-    std::uint64_t at = offset + kCurveCountSize;  // cannot wrap: U16 succeeded
-    for (std::uint32_t c = 0; c < *curveCount; ++c) {
-        const auto pointCount = file.U16(at + 1);
-        if (!pointCount || !file.HasRecords(at + kCurveHeadSize, *pointCount, kPointSize))
-            return std::nullopt;
-        at += kCurveHeadSize + kPointSize * *pointCount;  // inside file, so no wrap
-    }
-    return at - offset;
+    WorkBudget unlimited;
+    std::uint64_t length = 0;
+    if (!MeasureCurveRecord(file, offset, unlimited, length)) return std::nullopt;
+    return length;
 }
 
 std::optional<Glyph> ReadCurveRecordAsStored(const ByteReader& file, std::uint64_t offset) {

@@ -8,20 +8,17 @@
 #include <span>
 #include <vector>
 
-namespace zsf {
+#include "format/zsf_outcome.h"
 
-enum class UpgradeProblem {
-    None,
-    NotVersion1,  // no font file, or not of version 1.0
-    DamagedFile,  // table or record outside the file, overlapping records,
-                  // more than 65536 entries, a value that is no finite number
-    TooLarge,     // the new content would not be addressable by 32-bit offsets
-};
+namespace zsf {
 
 // The 2.0 file with every glyph and both bearings of each character: the
 // header as read with nVersion 512, both tables, then per code its curve
 // record (curve heads 0) and its size record without kerning pairs.
-UpgradeProblem BuildVersion2FromVersion1(std::span<const std::uint8_t> oldFile,
-                                         std::vector<std::uint8_t>& out);
+// Refused: TooShort, NoMagic, NotVersion1, TooManyChars, TableOverlapsHeader,
+// TableOutsideFile, RecordIncomplete (charCode: the first code naming it),
+// RecordsOverlap, ValueNotFinite, TooLarge.
+Outcome BuildVersion2FromVersion1(std::span<const std::uint8_t> oldFile,
+                                  std::vector<std::uint8_t>& out);
 
 }  // namespace zsf
