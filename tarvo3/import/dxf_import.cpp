@@ -9,8 +9,8 @@
 #include <optional>
 #include <sstream>
 
-#include "tarvo3/import/bspline.h"
-#include "tarvo3/import/flatten.h"
+#include "interchange/bspline.h"
+#include "interchange/flatten.h"
 
 namespace {
 

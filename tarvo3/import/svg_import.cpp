@@ -6,41 +6,13 @@
 #include <QXmlStreamReader>
 #include <QtGlobal>
 
-#include "tarvo3/import/svg_geometry_device.h"
+#include "interchange/point_budget.h"
+#include "interchange/qt_message_catcher.h"
+#include "interchange/svg_geometry_device.h"
 
 namespace {
 
-// The renderer reports a parse error only as a log message: it is caught here
-// and becomes the reason of the import's own message.
-QString& CaughtMessage() {
-    static QString message;
-    return message;
-}
-
-void CatchMessage(QtMsgType, const QMessageLogContext&, const QString& message) {
-    if (CaughtMessage().isEmpty()) CaughtMessage() = message;
-}
-
-class CatchQtMessages {
-  public:
-    CatchQtMessages() : m_previous(qInstallMessageHandler(CatchMessage)) {
-        CaughtMessage().clear();
-    }
-    ~CatchQtMessages() { qInstallMessageHandler(m_previous); }
-    CatchQtMessages(const CatchQtMessages&) = delete;
-    CatchQtMessages& operator=(const CatchQtMessages&) = delete;
-
-    // "Cannot read file '…', because: X (line 2)" -> "X (line 2)".
-    static std::string Reason() {
-        QString text = CaughtMessage();
-        const qsizetype because = text.indexOf(QLatin1String("because: "));
-        if (because >= 0) text = text.mid(because + 9);
-        return text.trimmed().toStdString();
-    }
-
-  private:
-    QtMessageHandler m_previous;
-};
+using interchange::QtMessageCatcher;
 
 // Why bytes that the renderer refused are no SVG document: the XML error and
 // its line, what the renderer said, or that the XML is no SVG.
@@ -66,10 +38,10 @@ ImportResult ImportSvg(const std::string& bytes, const std::string& name,
     const QByteArray content(bytes.data(), static_cast<qsizetype>(bytes.size()));
     QSvgRenderer renderer;
     {
-        CatchQtMessages catcher;
+        QtMessageCatcher catcher;
         if (!renderer.load(content) || !renderer.isValid()) {
             return ImportResult::Failure(name + ": not a readable SVG drawing: " +
-                                         WhyNotSvg(content, CatchQtMessages::Reason()));
+                                         WhyNotSvg(content, QtMessageCatcher::Reason()));
         }
     }
     // A drawing without a view box or size is painted as its coordinates stand
@@ -79,20 +51,31 @@ ImportResult ImportSvg(const std::string& bytes, const std::string& name,
     const QRectF box = renderer.viewBoxF();
 
     // Painted in user units: the view box onto itself.
-    SvgGeometryDevice device(box.size(), options.tolerance);
+    interchange::PointBudget budget(interchange::kDefaultPointBudget);
+    SvgGeometryDevice device(box.size(), options.tolerance, budget);
     {
-        CatchQtMessages catcher;  // warnings about unsupported elements are not errors
+        QtMessageCatcher catcher;  // warnings about unsupported elements are not errors
         QPainter painter(&device);
         renderer.render(&painter, box);
     }
 
+    if (budget.Spent())
+        return ImportResult::Failure(name + ": the drawing needs more than " +
+                                     std::to_string(budget.Total()) +
+                                     " points at the import tolerance");
     ImportResult result;
-    result.drawing.shapes = device.TakeShapes();
+    for (interchange::Figure& figure : device.TakeFigures()) {
+        Shape& shape = result.drawing.shapes.emplace_back();
+        for (interchange::Polyline& line : figure) shape.push_back(T3Curve{0, std::move(line)});
+    }
     const Box2d extent = result.drawing.Extent();
     const double flip = sized ? box.top() + box.bottom() : extent.min.y + extent.max.y;
     for (Shape& shape : result.drawing.shapes)
         for (T3Curve& curve : shape)
             for (Pt2d& p : curve.points) p.y = flip - p.y;
+    if (const int cut = device.PathsAtElementLimit(); cut > 0)
+        result.drawing.skipped.push_back(std::to_string(cut) + (cut == 1 ? " path" : " paths") +
+                                         " cut after 32 767 elements");
     if (const int images = device.SkippedImages(); images > 0)
         result.drawing.skipped.push_back(std::to_string(images) +
                                          (images == 1 ? " image" : " images"));

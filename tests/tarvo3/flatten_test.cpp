@@ -1,13 +1,13 @@
 // Curves become polylines that follow them within the tolerance, with a
 // bounded number of points.
-#include "tarvo3/import/flatten.h"
+#include "interchange/flatten.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <numbers>
 
-#include "tarvo3/import/bspline.h"
+#include "interchange/bspline.h"
 #include "tests/tarvo3/geometry_checks.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "host/geometry.h"
+#include "interchange/point_budget.h"
 
 struct BSpline {
     int degree = 3;
@@ -22,5 +23,8 @@ std::string NormaliseSpline(BSpline& spline);
 // The point at parameter t of a normalised spline (t within its domain).
 Pt2d EvaluateSpline(const BSpline& spline, double t);
 
-// The normalised spline as a polyline, both ends included.
-std::vector<Pt2d> FlattenSpline(const BSpline& spline, double tolerance);
+// The normalised spline as a polyline, both ends included. Each point is taken
+// from the budget, when one is given; once it is spent, the pieces are not cut
+// further.
+std::vector<Pt2d> FlattenSpline(const BSpline& spline, double tolerance,
+                                interchange::PointBudget* budget = nullptr);

@@ -1,9 +1,7 @@
-#include "tarvo3/import/bspline.h"
+#include "interchange/bspline.h"
 
 #include <algorithm>
 #include <cmath>
-
-#include "tarvo3/import/flatten.h"
 
 namespace {
 
@@ -39,7 +37,7 @@ std::size_t SpanOf(const BSpline& s, double t) {
 }
 
 void FlattenPiece(const BSpline& s, double t0, Pt2d p0, double t1, Pt2d p1, double tolerance,
-                  int depth, std::vector<Pt2d>& out) {
+                  int depth, interchange::PointBudget* budget, std::vector<Pt2d>& out) {
     const double tm = (t0 + t1) * 0.5;
     const Pt2d pm = EvaluateSpline(s, tm);
     const Pt2d chordMiddle{(p0.x + p1.x) * 0.5, (p0.y + p1.y) * 0.5};
@@ -50,12 +48,12 @@ void FlattenPiece(const BSpline& s, double t0, Pt2d p0, double t1, Pt2d p1, doub
     const Pt2d chordQ3{(p0.x + p1.x * 3) * 0.25, (p0.y + p1.y * 3) * 0.25};
     const double deviation =
         std::max({Distance(pm, chordMiddle), Distance(pq1, chordQ1), Distance(pq3, chordQ3)});
-    if (deviation <= tolerance || depth >= kMaxSplineDepth) {
+    if (deviation <= tolerance || depth >= kMaxSplineDepth || (budget && !budget->Take(1))) {
         out.push_back(p1);
         return;
     }
-    FlattenPiece(s, t0, p0, tm, pm, tolerance, depth + 1, out);
-    FlattenPiece(s, tm, pm, t1, p1, tolerance, depth + 1, out);
+    FlattenPiece(s, t0, p0, tm, pm, tolerance, depth + 1, budget, out);
+    FlattenPiece(s, tm, pm, t1, p1, tolerance, depth + 1, budget, out);
 }
 
 }  // namespace
@@ -110,7 +108,8 @@ Pt2d EvaluateSpline(const BSpline& s, double t) {
     return {d[p].x / d[p].w, d[p].y / d[p].w};
 }
 
-std::vector<Pt2d> FlattenSpline(const BSpline& s, double tolerance) {
+std::vector<Pt2d> FlattenSpline(const BSpline& s, double tolerance,
+                                interchange::PointBudget* budget) {
     const std::size_t first = static_cast<std::size_t>(s.degree);
     const std::size_t end = s.controlPoints.size();  // the domain is [knots[first], knots[end]]
     std::vector<Pt2d> out{EvaluateSpline(s, s.knots[first])};
@@ -123,7 +122,7 @@ std::vector<Pt2d> FlattenSpline(const BSpline& s, double tolerance) {
             const double t1 =
                 piece == kPiecesPerSpanAtLeast ? b : a + (b - a) * piece / kPiecesPerSpanAtLeast;
             const Pt2d next = EvaluateSpline(s, t1);
-            FlattenPiece(s, t0, previous, t1, next, tolerance, 0, out);
+            FlattenPiece(s, t0, previous, t1, next, tolerance, 0, budget, out);
             previous = next;
         }
     }

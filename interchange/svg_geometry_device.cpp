@@ -1,22 +1,28 @@
-#include "tarvo3/import/svg_geometry_device.h"
+#include "interchange/svg_geometry_device.h"
 
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>
 
-#include "tarvo3/import/flatten.h"
+#include "interchange/flatten.h"
 
 namespace {
+
+using interchange::Figure;
+using interchange::Polyline;
+
+// The renderer stops reading path data after this many elements.
+constexpr int kRendererPathElementLimit = 0x7fff;
 
 Pt2d ToPt(QPointF p) {
     return {p.x(), p.y()};
 }
 
-bool SameCurves(const Shape& a, const Shape& b) {
+bool SameFigures(const Figure& a, const Figure& b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
-        const auto& pa = a[i].points;
-        const auto& pb = b[i].points;
+        const Polyline& pa = a[i];
+        const Polyline& pb = b[i];
         if (pa.size() != pb.size()) return false;
         for (std::size_t j = 0; j < pa.size(); ++j)
             if (pa[j].x != pb[j].x || pa[j].y != pb[j].y) return false;
@@ -28,14 +34,18 @@ bool SameCurves(const Shape& a, const Shape& b) {
 
 class SvgGeometryDevice::Engine : public QPaintEngine {
   public:
-    explicit Engine(double tolerance) : QPaintEngine(AllFeatures), m_tolerance(tolerance) {}
+    Engine(double tolerance, interchange::PointBudget& budget)
+        : QPaintEngine(AllFeatures), m_tolerance(tolerance), m_budget(budget) {}
 
     bool begin(QPaintDevice*) override { return true; }
     bool end() override { return true; }
     void updateState(const QPaintEngineState&) override {}
     Type type() const override { return User; }
 
-    void drawPath(const QPainterPath& path) override { AddPath(Transform().map(path)); }
+    void drawPath(const QPainterPath& path) override {
+        if (path.elementCount() >= kRendererPathElementLimit) ++pathsAtLimit;
+        AddPath(Transform().map(path));
+    }
 
     void drawRects(const QRectF* rects, int count) override {
         for (int i = 0; i < count; ++i) {
@@ -48,16 +58,17 @@ class SvgGeometryDevice::Engine : public QPaintEngine {
     void drawLines(const QLineF* lines, int count) override {
         const QTransform t = Transform();
         for (int i = 0; i < count; ++i)
-            AddShape({T3Curve{0, {ToPt(t.map(lines[i].p1())), ToPt(t.map(lines[i].p2()))}}});
+            AddFigure({Polyline{ToPt(t.map(lines[i].p1())), ToPt(t.map(lines[i].p2()))}});
     }
 
     void drawPolygon(const QPointF* points, int count, PolygonDrawMode mode) override {
         if (count < 2) return;
         const QTransform t = Transform();
-        T3Curve curve;
-        for (int i = 0; i < count; ++i) curve.points.push_back(ToPt(t.map(points[i])));
-        if (mode != PolylineMode) curve.points.push_back(curve.points.front());
-        AddShape({std::move(curve)});
+        if (!m_budget.Take(static_cast<std::size_t>(count) + 1)) return;
+        Polyline line;
+        for (int i = 0; i < count; ++i) line.push_back(ToPt(t.map(points[i])));
+        if (mode != PolylineMode) line.push_back(line.front());
+        AddFigure({std::move(line)});
     }
 
     // Flattened exactly (not through the Bézier form a path gives a circle),
@@ -67,7 +78,7 @@ class SvgGeometryDevice::Engine : public QPaintEngine {
         const QPointF c = t.map(rect.center());
         const QPointF u = t.map(rect.center() + QPointF(rect.width() / 2, 0)) - c;
         const QPointF v = t.map(rect.center() + QPointF(0, rect.height() / 2)) - c;
-        AddShape({T3Curve{0, flatten::Ellipse(ToPt(c), ToPt(u), ToPt(v), m_tolerance)}});
+        AddFigure({flatten::Ellipse(ToPt(c), ToPt(u), ToPt(v), m_tolerance, &m_budget)});
     }
 
     void drawPoints(const QPointF*, int) override {}
@@ -76,8 +87,9 @@ class SvgGeometryDevice::Engine : public QPaintEngine {
         ++skippedImages;
     }
 
-    std::vector<Shape> shapes;
+    std::vector<Figure> figures;
     int skippedImages = 0;
+    int pathsAtLimit = 0;
 
   private:
     QTransform Transform() const {
@@ -85,48 +97,51 @@ class SvgGeometryDevice::Engine : public QPaintEngine {
     }
 
     void AddPath(const QPainterPath& path) {
-        Shape shape;
-        T3Curve* curve = nullptr;
+        Figure figure;
+        Polyline* line = nullptr;
         Pt2d last{};
         for (int i = 0; i < path.elementCount(); ++i) {
             const QPainterPath::Element e = path.elementAt(i);
-            if (e.isMoveTo() || !curve) {
-                shape.push_back(T3Curve{});
-                curve = &shape.back();
+            if (!m_budget.Take(1)) return;
+            if (e.isMoveTo() || !line) {
+                figure.emplace_back();
+                line = &figure.back();
                 last = {e.x, e.y};
-                curve->points.push_back(last);
+                line->push_back(last);
                 if (e.isMoveTo()) continue;
             }
             if (e.isLineTo()) {
                 last = {e.x, e.y};
-                curve->points.push_back(last);
+                line->push_back(last);
             } else if (e.isCurveTo() && i + 2 < path.elementCount()) {
                 const QPainterPath::Element c2 = path.elementAt(i + 1);
                 const QPainterPath::Element end = path.elementAt(i + 2);
                 const Pt2d p3{end.x, end.y};
-                flatten::CubicTo(curve->points, last, {e.x, e.y}, {c2.x, c2.y}, p3, m_tolerance);
+                flatten::CubicTo(*line, last, {e.x, e.y}, {c2.x, c2.y}, p3, m_tolerance, &m_budget);
                 last = p3;
                 i += 2;
             }
         }
-        std::erase_if(shape, [](const T3Curve& c) { return c.points.size() < 2; });
-        AddShape(std::move(shape));
+        std::erase_if(figure, [](const Polyline& l) { return l.size() < 2; });
+        AddFigure(std::move(figure));
     }
 
-    void AddShape(Shape shape) {
-        for (const T3Curve& c : shape)
-            for (const Pt2d& p : c.points)
+    void AddFigure(Figure figure) {
+        for (const Polyline& l : figure)
+            for (const Pt2d& p : l)
                 if (!std::isfinite(p.x) || !std::isfinite(p.y)) return;
-        if (shape.empty()) return;
-        if (!shapes.empty() && SameCurves(shapes.back(), shape)) return;
-        shapes.push_back(std::move(shape));
+        if (figure.empty()) return;
+        if (!figures.empty() && SameFigures(figures.back(), figure)) return;
+        figures.push_back(std::move(figure));
     }
 
     double m_tolerance;
+    interchange::PointBudget& m_budget;
 };
 
-SvgGeometryDevice::SvgGeometryDevice(QSizeF size, double tolerance)
-    : m_engine(std::make_unique<Engine>(tolerance)),
+SvgGeometryDevice::SvgGeometryDevice(QSizeF size, double tolerance,
+                                     interchange::PointBudget& budget)
+    : m_engine(std::make_unique<Engine>(tolerance, budget)),
       m_size(std::max(1, static_cast<int>(std::ceil(size.width()))),
              std::max(1, static_cast<int>(std::ceil(size.height())))) {}
 
@@ -136,8 +151,12 @@ QPaintEngine* SvgGeometryDevice::paintEngine() const {
     return m_engine.get();
 }
 
-std::vector<Shape> SvgGeometryDevice::TakeShapes() {
-    return std::move(m_engine->shapes);
+std::vector<Figure> SvgGeometryDevice::TakeFigures() {
+    return std::move(m_engine->figures);
+}
+
+int SvgGeometryDevice::PathsAtElementLimit() const {
+    return m_engine->pathsAtLimit;
 }
 
 int SvgGeometryDevice::SkippedImages() const {
