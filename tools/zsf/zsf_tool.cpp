@@ -19,6 +19,8 @@ constexpr std::array kCommands = {
     ToolCommand{"export", "FONT DIR", "one SVG per stored glyph, named by its code", RunExport},
     ToolCommand{"import-hershey", "JHF FONT", "build a new font from a Hershey font",
                 RunImportHershey},
+    ToolCommand{"import-lff", "LFF FONT", "build a new font from a LibreCAD line font",
+                RunImportLff},
 };
 
 constexpr std::string_view kHelpHead =
@@ -29,8 +31,8 @@ constexpr std::string_view kHelpHead =
 
 constexpr std::string_view kHelpTail =
     "\n"
-    "\"zsf COMMAND --help\" describes a command. Only import-hershey writes a font\n"
-    "file, and only a new one. Every error is one line on the standard error.\n"
+    "\"zsf COMMAND --help\" describes a command. Only the import commands write a\n"
+    "font file, and only a new one. Every error is one line on the standard error.\n"
     "\n"
     "Exit status: 0 success; 1 the files were read, but what they hold does not\n"
     "allow the command (not a font file, a damaged one, a missing character);\n"
