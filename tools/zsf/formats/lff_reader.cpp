@@ -165,7 +165,7 @@ class References {
     // (which may change the choice, so the caller chooses again).
     bool ResolveAll() {
         bool allSound = true;
-        for (const auto& [character, index] : m_current)
+        for (const std::size_t index : CurrentInFileOrder())
             if (!Resolve(index, 0)) allSound = false;
         return allSound;
     }
@@ -187,19 +187,48 @@ class References {
         return false;
     }
 
+    // Gives every definition on the cycle that ends at index its fault.
+    bool FailCycle(std::size_t index) {
+        const auto start = std::find(m_stack.begin(), m_stack.end(), index);
+        std::string cycle;
+        for (auto it = start; it != m_stack.end(); ++it)
+            cycle += "U+" + Hex(m_definitions[*it].character) + " → ";
+        cycle += "U+" + Hex(m_definitions[index].character);
+        for (auto it = start; it != m_stack.end(); ++it)
+            Fail(*it, At(m_definitions[*it].lineNumber) + ": " +
+                          DescribeCharacter(m_definitions[*it].character) +
+                          ": its references form a cycle: " + cycle);
+        return false;
+    }
+
+    std::string Missing(char32_t character) const {
+        for (const Definition& definition : m_definitions)
+            if (definition.character == character)
+                return "names " + DescribeCharacter(character) + ", which is left out (" +
+                       At(definition.lineNumber) + ")";
+        return "names a glyph the font lacks";
+    }
+
     bool Resolve(std::size_t index, int depth) {
         if (m_state[index] == State::Done) return true;
         if (m_state[index] == State::Failed) return false;
+        if (m_state[index] == State::Visiting) return FailCycle(index);
         Definition& definition = m_definitions[index];
         const std::string name = DescribeCharacter(definition.character);
-        if (m_state[index] == State::Visiting)
-            return Fail(index, At(definition.lineNumber) + ": " + name +
-                                   ": its references lead back to itself");
         if (depth > kMaxReferenceDepth)
             return Fail(index, At(definition.lineNumber) + ": " + name +
                                    ": references nest deeper than " +
                                    std::to_string(kMaxReferenceDepth));
         m_state[index] = State::Visiting;
+        m_stack.push_back(index);
+        const bool resolved = ResolvePieces(index, depth);
+        m_stack.pop_back();
+        return resolved;
+    }
+
+    bool ResolvePieces(std::size_t index, int depth) {
+        Definition& definition = m_definitions[index];
+        const std::string name = DescribeCharacter(definition.character);
         std::size_t points = 0, referenced = 0;
         for (const Piece& piece : definition.pieces) {
             if (!piece.isReference) {
@@ -209,7 +238,7 @@ class References {
             const auto found = m_current.find(piece.reference);
             if (found == m_current.end())
                 return Fail(index, At(piece.lineNumber) + ": " + name + ": the reference C" +
-                                       Hex(piece.reference) + " names a glyph the font lacks");
+                                       Hex(piece.reference) + " " + Missing(piece.reference));
             if (found->second == index)
                 return Fail(index, At(piece.lineNumber) + ": " + name + ": C" +
                                        Hex(piece.reference) + " refers to the glyph itself");
@@ -250,6 +279,7 @@ class References {
     std::vector<State> m_state;
     std::vector<std::vector<Polyline>> m_strokes;
     std::vector<std::size_t> m_points;
+    std::vector<std::size_t> m_stack;  // the definitions being resolved, outermost first
 };
 
 FontGlyph MakeGlyph(const Definition& definition, std::vector<Polyline> strokes,
