@@ -16,6 +16,7 @@ int RunRender(CommandArgs args, std::ostream& out, std::ostream& err);
 int RunExport(CommandArgs args, std::ostream& out, std::ostream& err);
 int RunImportHershey(CommandArgs args, std::ostream& out, std::ostream& err);
 int RunImportLff(CommandArgs args, std::ostream& out, std::ostream& err);
+int RunImportSvgFont(CommandArgs args, std::ostream& out, std::ostream& err);
 
 // One subcommand: dispatch and the tool's help are both made from the table.
 struct ToolCommand {

@@ -21,6 +21,8 @@ constexpr std::array kCommands = {
                 RunImportHershey},
     ToolCommand{"import-lff", "LFF FONT", "build a new font from a LibreCAD line font",
                 RunImportLff},
+    ToolCommand{"import-svgfont", "SVG FONT", "build a new font from an SVG font",
+                RunImportSvgFont},
 };
 
 constexpr std::string_view kHelpHead =
