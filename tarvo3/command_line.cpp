@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "tarvo3/import/drawing_importers.h"
 #include "tarvo3/whole_number.h"
 
 bool ParseCommandLine(const std::vector<std::string>& args, CommandLine* line, std::string* error) {
@@ -109,6 +110,14 @@ bool UsesWindows(const CommandLine& line, bool displayAvailable) {
     return displayAvailable && !line.script && !line.demo && !line.help && !line.saveSettings;
 }
 
+// The --drawing line, from the importers' table.
+std::string DrawingOptionHelp() {
+    return "  --drawing FILE        the drawing to import: " + DrawingExtensionList() +
+           "\n"
+           "                        (Hershey font); without it, a sample drawing of the\n"
+           "                        letters Z, Y and R\n";
+}
+
 std::string UsageText() {
     return R"(Usage: tarvo3 [options]
 
@@ -117,9 +126,8 @@ runs a plug-in's menu item. On a display it opens its main window (the
 drawing, File > Open drawing, a menu per plug-in); without one, and without
 --script, it runs a demo session of the font editor on the sample drawing.
 
-  --drawing FILE        the drawing to import: .svg, .dxf or .jhf (Hershey font);
-                        without it, a sample drawing of the letters Z, Y and R
-  --select WHAT         the entities selected: all (the default), none, or
+)" + DrawingOptionHelp() +
+           R"(  --select WHAT         the entities selected: all (the default), none, or
                         indices such as 0,2,5-7
   --script FILE         run the plug-in's menu item as FILE's actions tell
                         (see docs/host-script.md); the exit status tells whether

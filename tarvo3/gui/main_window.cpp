@@ -9,6 +9,7 @@
 #include "kernel/document.h"
 #include "tarvo3/gui/drawing_view.h"
 #include "tarvo3/import/drawing_import.h"
+#include "tarvo3/import/drawing_importers.h"
 #include "tarvo3/plugin_set.h"
 
 namespace {
@@ -79,10 +80,10 @@ void MainWindow::RunPluginItem(const Plugin& plugin, int item) {
 }
 
 void MainWindow::AskForDrawing() {
-    const QString path =
-        QFileDialog::getOpenFileName(this, QStringLiteral("Open drawing"), QString(),
-                                     QStringLiteral("Drawings (*.svg *.dxf *.jhf);;All files (*)"),
-                                     nullptr, QFileDialog::DontUseNativeDialog);
+    const QString path = QFileDialog::getOpenFileName(
+        this, QStringLiteral("Open drawing"), QString(),
+        QString::fromStdString("Drawings (" + DrawingFilePatterns() + ");;All files (*)"), nullptr,
+        QFileDialog::DontUseNativeDialog);
     if (!path.isEmpty()) OpenDrawing(path);
 }
 

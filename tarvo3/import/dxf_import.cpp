@@ -11,6 +11,8 @@
 
 #include "interchange/bspline.h"
 #include "interchange/flatten.h"
+#include "interchange/printable_text.h"
+#include "tarvo3/import/dxf_screen.h"
 
 namespace {
 
@@ -31,7 +33,8 @@ bool Usable(std::initializer_list<double> values) {
 // several calls, so each is kept open until its entity ends.
 class DxfCollector : public DL_CreationAdapter {
   public:
-    explicit DxfCollector(double tolerance) : m_tolerance(tolerance) {}
+    explicit DxfCollector(double tolerance)
+        : m_tolerance(tolerance), m_budget(interchange::kDefaultPointBudget) {}
 
     ImportedDrawing Finish() {
         FinishOpenEntity();
@@ -40,6 +43,7 @@ class DxfCollector : public DL_CreationAdapter {
         return std::move(m_drawing);
     }
     int Damaged() const { return m_damaged; }
+    bool BudgetSpent() const { return m_budget.Spent(); }
 
     void addBlock(const DL_BlockData&) override {
         FinishOpenEntity();
@@ -59,16 +63,20 @@ class DxfCollector : public DL_CreationAdapter {
     void addArc(const DL_ArcData& d) override {
         if (!Begin("ARC")) return;
         if (!Usable({d.cx, d.cy, d.radius, d.angle1, d.angle2}) || !(d.radius > 0)) return Damage();
-        double a0 = d.angle1 * kDegree, a1 = d.angle2 * kDegree;
-        while (a1 <= a0) a1 += 2 * std::numbers::pi;  // counter-clockwise from start to end
-        AddOcs(
-            flatten::EllipseArc({d.cx, d.cy}, {d.radius, 0}, {0, d.radius}, a0, a1, m_tolerance));
+        // Counter-clockwise from start to end, the angles reduced first: a huge
+        // angle would take forever to step down by turns.
+        const double a0 = flatten::ReducedAngle(std::fmod(d.angle1, 360.0) * kDegree);
+        double a1 = flatten::ReducedAngle(std::fmod(d.angle2, 360.0) * kDegree);
+        if (a1 <= a0) a1 += 2 * std::numbers::pi;
+        AddOcs(flatten::EllipseArc({d.cx, d.cy}, {d.radius, 0}, {0, d.radius}, a0, a1, m_tolerance,
+                                   &m_budget));
     }
 
     void addCircle(const DL_CircleData& d) override {
         if (!Begin("CIRCLE")) return;
         if (!Usable({d.cx, d.cy, d.radius}) || !(d.radius > 0)) return Damage();
-        AddOcs(flatten::Ellipse({d.cx, d.cy}, {d.radius, 0}, {0, d.radius}, m_tolerance));
+        AddOcs(
+            flatten::Ellipse({d.cx, d.cy}, {d.radius, 0}, {0, d.radius}, m_tolerance, &m_budget));
     }
 
     // The centre and the major axis are in world coordinates; the minor axis is
@@ -82,14 +90,16 @@ class DxfCollector : public DL_CreationAdapter {
         const double sign = NormalZ() < 0 ? -1.0 : 1.0;
         const Pt2d u{d.mx, d.my};
         const Pt2d v{-d.my * d.ratio * sign, d.mx * d.ratio * sign};
-        double t0 = d.angle1, t1 = d.angle2;
-        const bool whole = std::fabs(t1 - t0 - 2 * std::numbers::pi) < 1e-9 || t1 == t0;
+        const bool whole =
+            std::fabs(d.angle2 - d.angle1 - 2 * std::numbers::pi) < 1e-9 || d.angle2 == d.angle1;
+        const double t0 = flatten::ReducedAngle(d.angle1);
+        double t1 = flatten::ReducedAngle(d.angle2);
         std::vector<Pt2d> points;
         if (whole) {
-            points = flatten::Ellipse({d.cx, d.cy}, u, v, m_tolerance);
+            points = flatten::Ellipse({d.cx, d.cy}, u, v, m_tolerance, &m_budget);
         } else {
-            while (t1 <= t0) t1 += 2 * std::numbers::pi;
-            points = flatten::EllipseArc({d.cx, d.cy}, u, v, t0, t1, m_tolerance);
+            if (t1 <= t0) t1 += 2 * std::numbers::pi;
+            points = flatten::EllipseArc({d.cx, d.cy}, u, v, t0, t1, m_tolerance, &m_budget);
         }
         Add({T3Curve{0, std::move(points)}});
     }
@@ -219,9 +229,11 @@ class DxfCollector : public DL_CreationAdapter {
         if (polyline.damaged || v.size() < 2) return Damage();
         std::vector<Pt2d> points{v.front().point};
         for (std::size_t i = 0; i + 1 < v.size(); ++i)
-            flatten::BulgeTo(points, v[i].point, v[i + 1].point, v[i].bulge, m_tolerance);
+            flatten::BulgeTo(points, v[i].point, v[i + 1].point, v[i].bulge, m_tolerance,
+                             &m_budget);
         if (polyline.closed)
-            flatten::BulgeTo(points, v.back().point, v.front().point, v.back().bulge, m_tolerance);
+            flatten::BulgeTo(points, v.back().point, v.front().point, v.back().bulge, m_tolerance,
+                             &m_budget);
         if (polyline.world)
             Add({T3Curve{0, std::move(points)}});
         else
@@ -240,10 +252,11 @@ class DxfCollector : public DL_CreationAdapter {
             return;
         }
         if (!NormaliseSpline(spline).empty()) return Damage();
-        Add({T3Curve{0, FlattenSpline(spline, m_tolerance)}});
+        Add({T3Curve{0, FlattenSpline(spline, m_tolerance, &m_budget)}});
     }
 
     double m_tolerance;
+    interchange::PointBudget m_budget;
     ImportedDrawing m_drawing;
     std::map<std::string, int> m_skipped;
     int m_damaged = 0;
@@ -280,12 +293,25 @@ ImportResult ImportDxf(const std::string& bytes, const std::string& name,
                        const ImportOptions& options) {
     if (const std::string why = WhyNotDxf(bytes); !why.empty())
         return ImportResult::Failure(name + ": " + why);
+    const ScreenedDxf screened = ScreenDxf(bytes);
     DxfCollector collector(options.tolerance);
-    std::istringstream in(bytes);
+    std::istringstream in(screened.text);
     DL_Dxf dxf;
-    if (!dxf.in(in, &collector)) return ImportResult::Failure(name + ": dxflib could not read it");
+    try {
+        if (!dxf.in(in, &collector))
+            return ImportResult::Failure(name + ": dxflib could not read it");
+    } catch (const std::exception& e) {
+        return ImportResult::Failure(name + ": dxflib could not read it (" +
+                                     interchange::PrintableLine(e.what()) + ")");
+    }
+    if (collector.BudgetSpent())
+        return ImportResult::Failure(name + ": the drawing needs more than " +
+                                     std::to_string(interchange::kDefaultPointBudget) +
+                                     " points at the import tolerance");
     ImportResult result;
     result.drawing = collector.Finish();
+    for (const std::string& why : screened.refused)
+        result.drawing.skipped.push_back("refused " + why);
     if (collector.Damaged() > 0)
         result.drawing.skipped.push_back(std::to_string(collector.Damaged()) + " damaged entities");
     return result;

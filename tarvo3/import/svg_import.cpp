@@ -7,6 +7,7 @@
 #include <QtGlobal>
 
 #include "interchange/point_budget.h"
+#include "interchange/printable_text.h"
 #include "interchange/qt_message_catcher.h"
 #include "interchange/svg_geometry_device.h"
 
@@ -40,8 +41,9 @@ ImportResult ImportSvg(const std::string& bytes, const std::string& name,
     {
         QtMessageCatcher catcher;
         if (!renderer.load(content) || !renderer.isValid()) {
-            return ImportResult::Failure(name + ": not a readable SVG drawing: " +
-                                         WhyNotSvg(content, QtMessageCatcher::Reason()));
+            return ImportResult::Failure(
+                name + ": not a readable SVG drawing: " +
+                interchange::PrintableLine(WhyNotSvg(content, QtMessageCatcher::Reason())));
         }
     }
     // A drawing without a view box or size is painted as its coordinates stand

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "framework/afxtypes.h"
+#include "interchange/printable_text.h"
 #include "tarvo3/whole_number.h"
 
 namespace {
@@ -200,7 +201,8 @@ bool ParseHostScript(const std::string& text, const std::string& name, HostScrip
         std::vector<std::string> words;
         std::string why;
         if (!SplitWords(line, &words, &why) || !ParseStep(words, &step, &why)) {
-            *error = name + ":" + std::to_string(lineNumber) + ": " + why;
+            *error = name + ":" + std::to_string(lineNumber) + ": " +
+                     interchange::PrintableLine(why, std::string::npos);
             return false;
         }
         script->steps.push_back(std::move(step));

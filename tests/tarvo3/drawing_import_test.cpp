@@ -38,7 +38,7 @@ TEST(DrawingImport, FilesThatCannotBeReadGiveOneMessageNamingThemAndWhy) {
         {"empty.dxf", "the file is empty"},
         {"empty.jhf", "the file is empty"},
         {"folder.svg", "it is a folder, not a file"},
-        {"notes.txt", "unknown kind of drawing (the host reads .svg, .dxf and .jhf files)"},
+        {"notes.txt", "unknown kind of drawing (the host reads .svg, .svgz, .dxf and .jhf files)"},
         {"text_only.dxf", "the drawing holds nothing the host can draw (only 1 TEXT)"},
         {"no_shapes.svg", "the drawing holds nothing the host can draw"},
         {"damaged.svg", "not a readable SVG drawing: "},

@@ -141,8 +141,9 @@ TEST(DxfImport, BlocksTextsAndPointsAreCountedAsNotImported) {
 }
 
 // Written by hand: an arc whose normal points down (a mirrored drawing), then
-// one without a normal; a polyline vertex too large for a double, a circle of
-// negative radius and a polyline of one vertex.
+// one without a normal; a polyline vertex too large for a double (refused by
+// name before dxflib reads it), a circle of negative radius and a polyline of
+// one vertex.
 constexpr char kMirroredArc[] =
     "0\nSECTION\n2\nENTITIES\n"
     "0\nARC\n8\n0\n10\n5.0\n20\n0.0\n30\n0.0\n40\n1.0\n50\n0.0\n51\n90.0\n"
@@ -156,8 +157,10 @@ constexpr char kMirroredArc[] =
 TEST(DxfImport, AnArcWithADownwardNormalIsMirroredAndADamagedEntityIsCounted) {
     const ImportResult result = Import(kMirroredArc);
     ExpectExtents(result, {{"mirrored arc", -6, 0, -5, 1}, {"plain arc", 5, 0, 6, 1}});
-    ASSERT_EQ(result.drawing.skipped.size(), 1u);
-    EXPECT_EQ(result.drawing.skipped[0], "3 damaged entities");
+    EXPECT_EQ(result.drawing.skipped,
+              (std::vector<std::string>{
+                  "refused LWPOLYLINE at line 43: '1e999' (group 20) is no finite number",
+                  "2 damaged entities"}));
 }
 
 TEST(DxfImport, TextThatIsNoDxfGivesAMessage) {

@@ -14,6 +14,13 @@ namespace {
 
 constexpr char kFontFolder[] = "/usr/share/hershey-fonts";
 
+ImportResult ImportFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return ImportHershey(bytes.str(), path, {});
+}
+
 // The glyphs of a .jhf file, counted from the format itself: each record is a
 // 5-column number, a 3-column vertex count n and 2n characters of vertices,
 // which may run on over the next lines. Also the pen strokes of each record.
@@ -56,7 +63,7 @@ TEST(HersheyImport, EachFontOfTheSystemLoadsWithItsGlyphCount) {
         const std::string path = entry.path().string();
         SCOPED_TRACE(path);
         const JhfRecords records = CountRecords(path);
-        const ImportResult result = ImportHershey(path, path);
+        const ImportResult result = ImportFile(path);
         ASSERT_TRUE(result.Ok()) << result.error;
         ASSERT_EQ(static_cast<int>(result.drawing.shapes.size()), records.glyphs);
         for (int i = 0; i < records.glyphs; ++i)
@@ -68,7 +75,7 @@ TEST(HersheyImport, EachFontOfTheSystemLoadsWithItsGlyphCount) {
 
 TEST(HersheyImport, GlyphsAreLaidOutInRowsWithTheirBaseLineAndYUpwards) {
     const std::string path = std::string(kFontFolder) + "/rowmans.jhf";
-    const ImportResult result = ImportHershey(path, path);
+    const ImportResult result = ImportFile(path);
     ASSERT_TRUE(result.Ok()) << result.error;
     const auto& shapes = result.drawing.shapes;
     ASSERT_EQ(shapes.size(), 96u);
@@ -91,7 +98,7 @@ TEST(HersheyImport, GlyphsAreLaidOutInRowsWithTheirBaseLineAndYUpwards) {
 TEST(HersheyImport, AFileThatIsNoFontGivesOneMessageWithTheLine) {
     TempFolder folder;
     folder.Write("bad.jhf", "  501  9I[RFJ[ RRFZ[ RMTWT\nthis is not a glyph\n");
-    const ImportResult result = ImportHershey(folder.File("bad.jhf"), "bad.jhf");
+    const ImportResult result = ImportHershey(folder.Read("bad.jhf"), "bad.jhf", {});
     ASSERT_FALSE(result.Ok());
     EXPECT_EQ(result.error.rfind("bad.jhf: not a readable Hershey font: ", 0), 0u) << result.error;
     EXPECT_NE(result.error.find("line number 2"), std::string::npos) << result.error;

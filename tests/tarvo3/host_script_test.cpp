@@ -106,6 +106,14 @@ TEST(HostScript, ALineThatIsNoActionIsNamedWithItsNumber) {
         {"type 7002 \"open", "s.txt:1: a quoted text is not closed"},
         {"type 7002 \"a\"b", "s.txt:1: a blank must follow a quoted text"},
         {"expect-message \"\\q\"", "s.txt:1: unknown escape \\q in a quoted text"},
+        // What the terminal is shown of binary bytes: their codes, never the bytes.
+        {"cl\x01ick\x1b[2J 7001", "s.txt:1: unknown action \"cl\\x01ick\\x1B[2J\""},
+        {"\xff\xfe 1", "s.txt:1: unknown action \"\\xFF\\xFE\""},
+        {"\"a\\nb\"", "s.txt:1: unknown action \"a\\x0Ab\""},
+        {"cl\xc3\xa4"
+         "ck 1",
+         "s.txt:1: unknown action \"cl\xc3\xa4"
+         "ck\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -114,6 +122,10 @@ TEST(HostScript, ALineThatIsNoActionIsNamedWithItsNumber) {
         EXPECT_FALSE(ParseHostScript(c.text, "s.txt", &script, &error));
         EXPECT_EQ(error, c.error);
     }
+    HostScript script;
+    std::string error;
+    EXPECT_FALSE(ParseHostScript(std::string("click\0 7001", 11), "s.txt", &script, &error));
+    EXPECT_EQ(error, "s.txt:1: unknown action \"click\\x00\"");
 }
 
 TEST(HostScript, AMissingScriptFileIsNamed) {

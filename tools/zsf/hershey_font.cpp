@@ -6,117 +6,105 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 #include <memory>
 
+#include "framework/safe_file.h"
 #include "host/qglobal.h"
-
-extern "C" {
-#include <hersheyfont.h>
-}
+#include "interchange/jhf_child.h"
 
 namespace {
 
-// libhersheyfont reports parse errors on stderr, several lines each; the tool
-// owes one line per error, so they are caught and passed on in the message.
-class StderrCapture {
-  public:
-    StderrCapture() {
-        std::fflush(stderr);
-        m_file = std::tmpfile();
-        m_saved = dup(STDERR_FILENO);
-        if (m_file && m_saved >= 0) dup2(fileno(m_file), STDERR_FILENO);
-    }
-    ~StderrCapture() { Restore(); }
-    std::string Restore() {
-        std::string text;
-        if (m_saved >= 0) {
-            std::fflush(stderr);
-            dup2(m_saved, STDERR_FILENO);
-            close(m_saved);
-            m_saved = -1;
-        }
-        if (m_file) {
-            std::rewind(m_file);
-            char chunk[256];
-            std::size_t n;
-            while ((n = std::fread(chunk, 1, sizeof chunk, m_file)) > 0 && text.size() < 4096)
-                text.append(chunk, n);
-            std::fclose(m_file);
-            m_file = nullptr;
-        }
-        std::replace(text.begin(), text.end(), '\n', ' ');
-        while (!text.empty() && text.back() == ' ') text.pop_back();
-        return text;
-    }
-
-  private:
-    std::FILE* m_file = nullptr;
-    int m_saved = -1;
-};
-
-struct FontDeleter {
-    void operator()(hershey_font* font) const { hershey_font_free(font); }
-};
-
-bool IsPresent(const hershey_glyph& glyph) {
-    return glyph.glyphnum != 0 || glyph.width != 0 || glyph.npaths != 0;
-}
+// Glyph i of the file is the one for code 32 + i; codes above this have no
+// single byte.
+constexpr int kFirstCode = 32;
+constexpr int kLastCode = 255;
+// Far beyond any Hershey font (the largest of the system is 40 KB).
+constexpr off_t kLargestFile = off_t{64} << 20;
 
 std::string AnsiName(const std::string& utf8) {
     std::unique_ptr<char[]> ansi(QGlobal::gf_StrToCharDelBuf(CString::FromUtf8(utf8)));
     return ansi.get();
 }
 
+// The file's bytes, or false with the reason; a FIFO or device is not read.
+bool ReadBytes(const std::string& path, std::string& bytes, std::string& error) {
+    const int fd = OpenForReading(path);
+    if (fd < 0) {
+        error = std::string("cannot open the file: ") + std::strerror(errno);
+        return false;
+    }
+    struct stat st {};
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        error = "the path names no regular file";
+    } else if (st.st_size > kLargestFile) {
+        error = "the file is larger than 64 MB";
+    }
+    char chunk[65536];
+    while (error.empty()) {
+        const ssize_t n = read(fd, chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) error = std::string("cannot read the file: ") + std::strerror(errno);
+        if (n <= 0) break;
+        bytes.append(chunk, static_cast<std::size_t>(n));
+        if (bytes.size() > static_cast<std::size_t>(kLargestFile))
+            error = "the file is larger than 64 MB";
+    }
+    close(fd);
+    return error.empty();
+}
+
 }  // namespace
 
 std::optional<HersheyFont> ReadHersheyFont(const std::string& jhfPath, const std::string& name,
                                            std::string& error) {
-    struct stat st {};
-    if (stat(jhfPath.c_str(), &st) != 0) {
-        error = std::string("cannot open the file: ") + std::strerror(errno);
-        return std::nullopt;
-    }
-    if (!S_ISREG(st.st_mode)) {
-        error = "the path names no regular file";
-        return std::nullopt;
-    }
-    StderrCapture capture;
-    std::unique_ptr<hershey_font, FontDeleter> source(hershey_jhf_font_load(jhfPath.c_str()));
-    const std::string messages = capture.Restore();
-    if (!source) {
-        error = "not a Hershey font" + (messages.empty() ? "" : " (" + messages + ")");
-        return std::nullopt;
+    error.clear();
+    std::string bytes;
+    if (!ReadBytes(jhfPath, bytes, error)) return std::nullopt;
+    interchange::JhfFont source;
+    std::string why;
+    switch (interchange::ReadJhfInChild(bytes, source, why)) {
+        case interchange::ChildRead::Read:
+            break;
+        case interchange::ChildRead::Refused:
+            error = "not a Hershey font (" + why + ")";
+            return std::nullopt;
+        case interchange::ChildRead::ReaderStopped:
+            error = why;
+            return std::nullopt;
     }
 
     HersheyFont font;
     int minX = 0, minY = 0, maxY = 0, maxWidth = 0;
     double leftSum = 0, rightSum = 0;
     int stroked = 0;
-    for (int c = 0; c < 256; ++c) {
-        const hershey_glyph& in = source->glyphs[c];
-        if (!IsPresent(in)) continue;
+    for (std::size_t i = 0; i < source.glyphs.size(); ++i) {
+        const interchange::JhfGlyph& in = source.glyphs[i];
+        if (static_cast<int>(i) > kLastCode - kFirstCode) {
+            ++font.glyphsWithoutCode;
+            continue;
+        }
+        if (in.number == 0 && in.width == 0 && in.strokes.empty()) continue;
         HersheyGlyph& glyph = font.glyphs.emplace_back();
-        glyph.code = static_cast<std::uint16_t>(c);
+        glyph.code = static_cast<std::uint16_t>(kFirstCode + static_cast<int>(i));
         int lo = 0, hi = 0;
         bool inked = false;
-        for (const hershey_path* path = in.paths; path; path = path->next) {
-            if (path->nverts == 0) continue;
+        for (const interchange::Polyline& stroke : in.strokes) {
+            if (stroke.empty()) continue;
             T3Curve& curve = glyph.curves.emplace_back();
-            for (unsigned short v = 0; v < path->nverts; ++v) {
-                const hershey_vertex& p = path->verts[v];
-                curve.points.push_back({static_cast<double>(p.x), static_cast<double>(p.y)});
-                lo = inked ? std::min<int>(lo, p.x) : p.x;
-                hi = inked ? std::max<int>(hi, p.x) : p.x;
+            for (const Pt2d& p : stroke) {
+                curve.points.push_back(p);
+                const int x = static_cast<int>(p.x), y = static_cast<int>(p.y);
+                lo = inked ? std::min(lo, x) : x;
+                hi = inked ? std::max(hi, x) : x;
                 inked = true;
-                minX = std::min<int>(minX, p.x);
-                minY = std::min<int>(minY, p.y);
-                maxY = std::max<int>(maxY, p.y);
+                minX = std::min(minX, x);
+                minY = std::min(minY, y);
+                maxY = std::max(maxY, y);
             }
-            maxWidth = std::max<int>(maxWidth, hi);
+            maxWidth = std::max(maxWidth, hi);
         }
-        maxWidth = std::max<int>(maxWidth, in.width);
+        maxWidth = std::max(maxWidth, in.width);
         if (inked) {
             glyph.left = static_cast<float>(lo);
             glyph.right = static_cast<float>(in.width - hi);
@@ -124,7 +112,7 @@ std::optional<HersheyFont> ReadHersheyFont(const std::string& jhfPath, const std
             rightSum += glyph.right;
             ++stroked;
         } else {
-            glyph.left = glyph.right = in.width / 2.0f;
+            glyph.left = glyph.right = static_cast<float>(in.width) / 2.0f;
         }
     }
     if (stroked == 0) {

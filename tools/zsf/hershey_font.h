@@ -1,8 +1,8 @@
 #pragma once
-// A Hershey font (.jhf, read with libhersheyfont) turned into the glyphs,
-// bearings and header properties of a Zsf font.
+// A Hershey font (.jhf, read by interchange/jhf_font.h in a limited child
+// process) turned into the glyphs, bearings and header properties of a Zsf font.
 //
-// libhersheyfont already gives each glyph's points with x counted from the
+// The reader gives each glyph's points with x counted from the
 // glyph's left value (so its advance box runs from 0 to width = right - left)
 // and y upwards from the base line (it flips the file's downward y). So the
 // glyphs are stored as given: left side bearing = the glyph's smallest x, right
@@ -17,7 +17,7 @@
 #include "kernel/entity.h"
 
 struct HersheyGlyph {
-    std::uint16_t code = 0;  // the ASCII value libhersheyfont indexes it by
+    std::uint16_t code = 0;  // 32 + its place in the file
     std::vector<T3Curve> curves;
     float left = 0, right = 0;
 };
@@ -25,6 +25,8 @@ struct HersheyGlyph {
 struct HersheyFont {
     FontProperties properties;  // name, cell sizes, descent, default bearings
     std::vector<HersheyGlyph> glyphs;
+    // Glyphs after the 224th, which no single-byte code is left for; not imported.
+    int glyphsWithoutCode = 0;
 };
 
 // Cell sizes from the extent of all glyphs: the single-byte cell is as wide as
