@@ -71,8 +71,8 @@ int RunExport(CommandArgs args, std::ostream& out, std::ostream& err) {
     std::size_t written = 0;
     if (!format && !output && parsed->positional.size() == 2 && !parsed->Has("--verify"))
         return ExportGlyphSvgs(parsed->positional[0], parsed->positional[1], out, err, written);
-    if (parsed->positional.size() != 1) return ReportUsage(err, "export", "expects FONT");
-    if (!format || !output) return ReportUsage(err, "export", "expects --format and -o OUT");
+    if (parsed->positional.size() != 1 || !format || !output)
+        return ReportUsage(err, "export", "expects FONT and DIR, or FONT --format F -o OUT");
     const std::string& fontPath = parsed->positional[0];
     const bool verify = parsed->Has("--verify");
     const std::string_view name = *format;
