@@ -5,13 +5,13 @@
 
 namespace formats {
 
-bool AppendBulgeArc(Polyline& line, Vertex from, Vertex to, double bulge, double tolerance,
-                    std::size_t maxPoints) {
+ArcResult AppendBulgeArc(Polyline& line, Vertex from, Vertex to, double bulge, double tolerance,
+                         std::size_t maxPoints, double limit) {
     const double dx = to.x - from.x, dy = to.y - from.y;
     const double chord = std::hypot(dx, dy);
     if (bulge == 0 || chord == 0) {
         line.push_back(to);
-        return true;
+        return ArcResult::Appended;
     }
     const double angle = 4 * std::atan(bulge);  // included angle, signed
     const double radius = chord / (2 * std::sin(std::abs(angle) / 2));
@@ -23,12 +23,14 @@ bool AppendBulgeArc(Polyline& line, Vertex from, Vertex to, double bulge, double
     const double side = bulge > 0 ? 1.0 : -1.0;
     const double cx = mx - side * toCentre * dy / chord;
     const double cy = my + side * toCentre * dx / chord;
+    if (!(std::abs(cx) + radius <= limit && std::abs(cy) + radius <= limit))
+        return ArcResult::TooLarge;
 
     // The largest step whose chord stays within tolerance of the arc.
     const double ratio = 1 - std::min(tolerance / radius, 2.0);
     const double step = 2 * std::acos(std::max(-1.0, ratio));
     const double pieces = step > 0 ? std::ceil(std::abs(angle) / step) : HUGE_VAL;
-    if (!(pieces <= static_cast<double>(maxPoints))) return false;
+    if (!(pieces <= static_cast<double>(maxPoints))) return ArcResult::TooManyPoints;
     const auto n = std::max<std::size_t>(1, static_cast<std::size_t>(pieces));
     const double start = std::atan2(from.y - cy, from.x - cx);
     for (std::size_t i = 1; i < n; ++i) {
@@ -36,7 +38,7 @@ bool AppendBulgeArc(Polyline& line, Vertex from, Vertex to, double bulge, double
         line.push_back({cx + radius * std::cos(a), cy + radius * std::sin(a)});
     }
     line.push_back(to);
-    return true;
+    return ArcResult::Appended;
 }
 
 }  // namespace formats

@@ -7,11 +7,17 @@
 
 namespace formats {
 
+enum class ArcResult {
+    Appended,
+    TooManyPoints,  // the flattening would need more than maxPoints
+    TooLarge,       // the arc's circle reaches beyond ±limit
+};
+
 // Appends the points that follow from along the arc to to (to itself last,
 // exactly as given), so that no point of the arc lies farther than tolerance
 // from the chords. A bulge of 0 (or two equal ends) is a straight segment.
-// False, with nothing appended, when the arc would need more than maxPoints.
-bool AppendBulgeArc(Polyline& line, Vertex from, Vertex to, double bulge, double tolerance,
-                    std::size_t maxPoints);
+// Nothing is appended unless the result is Appended.
+ArcResult AppendBulgeArc(Polyline& line, Vertex from, Vertex to, double bulge, double tolerance,
+                         std::size_t maxPoints, double limit);
 
 }  // namespace formats

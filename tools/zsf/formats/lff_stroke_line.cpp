@@ -35,14 +35,25 @@ struct ParsedVertex {
     double bulge = 0;
 };
 
+// Why text is no coordinate: no number at all, or one too large.
+std::string NotACoordinate(const char* what, std::string_view text) {
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    const bool number =
+        error == std::errc::result_out_of_range ||
+        (error == std::errc() && end == text.data() + text.size() && std::isfinite(value));
+    return std::string(what) + " " + Quoted(text) +
+           (number ? " lies beyond ±10000000, more than a font holds" : " is no number");
+}
+
 std::string ParseVertex(std::string_view text, ParsedVertex& vertex) {
     std::string_view rest = text, part;
     std::optional<double> x, y;
     if (NextPart(rest, ',', part)) x = ParseLffNumber(part);
-    if (!x) return "x " + Quoted(part) + " is no number";
+    if (!x) return NotACoordinate("x", part);
     if (!NextPart(rest, ',', part)) return "it has no y";
     y = ParseLffNumber(part);
-    if (!y) return "y " + Quoted(part) + " is no number";
+    if (!y) return NotACoordinate("y", part);
     vertex.at = {*x, *y};
     vertex.bulge = 0;
     if (NextPart(rest, ',', part)) {
@@ -71,25 +82,26 @@ StrokeLineResult ParseStrokeLine(std::string_view text, double tolerance, std::s
     StrokeLineResult result;
     std::string_view rest = text, part;
     ParsedVertex vertex;
+    auto fail = [&result](std::string fault) {
+        result.fault = std::move(fault);
+        result.line.clear();
+        return result;
+    };
     while (NextPart(rest, ';', part)) {
         ++result.vertices;
-        if (std::string fault = ParseVertex(part, vertex); !fault.empty()) {
-            result.fault =
-                "vertex " + std::to_string(result.vertices) + " " + Quoted(part) + ": " + fault;
-            result.line.clear();
-            return result;
-        }
-        const bool arcFits =
+        const std::string which = "vertex " + std::to_string(result.vertices) + " " + Quoted(part);
+        if (std::string fault = ParseVertex(part, vertex); !fault.empty())
+            return fail(which + ": " + fault);
+        const ArcResult arc =
             result.line.empty()
-                ? (result.line.push_back(vertex.at), true)
+                ? (result.line.push_back(vertex.at), ArcResult::Appended)
                 : AppendBulgeArc(result.line, result.line.back(), vertex.at, vertex.bulge,
-                                 tolerance, maxPoints - std::min(maxPoints, result.line.size()));
-        if (!arcFits || result.line.size() > maxPoints) {
-            result.fault = "the stroke needs more than " + std::to_string(maxPoints) +
-                           " points, more than a font curve holds";
-            result.line.clear();
-            return result;
-        }
+                                 tolerance, maxPoints - std::min(maxPoints, result.line.size()),
+                                 kLargestCoordinate);
+        if (arc == ArcResult::TooLarge) return fail(which + ": its arc reaches beyond ±10000000");
+        if (arc == ArcResult::TooManyPoints || result.line.size() > maxPoints)
+            return fail("the stroke needs more than " + std::to_string(maxPoints) +
+                        " points, more than a font curve holds");
     }
     if (result.vertices < 2) result.line.clear();
     return result;

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QXmlStreamReader>
+#include <charconv>
 #include <cmath>
 #include <optional>
 
@@ -18,6 +19,25 @@ constexpr int kMaxDepth = 64;
 constexpr std::size_t kMaxGlyphs = 200'000;
 constexpr std::size_t kMaxPairs = 1'000'000;
 constexpr std::size_t kMaxCurvePoints = 65535;
+
+// The first number of path data beyond what a font holds (or that no double
+// holds), looked for before the renderer sees it: it turns such numbers into
+// infinities and drops what they draw, silently.
+std::optional<std::string> HugeNumberIn(std::string_view data) {
+    for (std::size_t i = 0; i < data.size(); ++i) {
+        const char c = data[i];
+        const bool starts = (c >= '0' && c <= '9') || c == '.';
+        if (!starts) continue;
+        double value = 0;
+        const auto [end, error] =
+            std::from_chars(data.data() + i, data.data() + data.size(), value);
+        const std::size_t length = static_cast<std::size_t>(end - (data.data() + i));
+        if (error == std::errc::result_out_of_range || std::abs(value) > kLargestCoordinate)
+            return std::string(data.substr(i, std::max<std::size_t>(length, 1)).substr(0, 40));
+        i += length > 0 ? length - 1 : 0;
+    }
+    return std::nullopt;
+}
 
 std::string At(const QXmlStreamReader& xml) {
     return "line " + std::to_string(xml.lineNumber());
@@ -170,6 +190,10 @@ class SvgFontParser {
     bool Outline(QStringView d, FontGlyph& glyph, const std::string& where,
                  const std::string& label) {
         const std::string data = d.toString().toStdString();
+        if (const auto huge = HugeNumberIn(data)) {
+            Bad(where, label + ": the path data holds the number " + *huge + ", beyond ±10000000");
+            return false;
+        }
         interchange::PathDataResult path =
             interchange::PathDataToPolylines(data, m_options.tolerance, m_budget);
         if (m_budget.Spent()) {
