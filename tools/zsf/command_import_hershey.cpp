@@ -85,6 +85,13 @@ int RunImportHershey(CommandArgs args, std::ostream& out, std::ostream& err) {
         case CreateResult::CannotWrite:
             return ReportError(err, "import-hershey", fontPath + ": " + error, kExitCannotAccess);
     }
-    out << fontPath << ": " << font->glyphs.size() << " glyphs imported from " << jhf << "\n";
+    std::size_t strokes = 0;
+    for (const HersheyGlyph& glyph : font->glyphs) strokes += glyph.curves.size();
+    out << fontPath << ": " << font->glyphs.size() << " glyphs, " << strokes
+        << " strokes, 0 kerning pairs from " << jhf << "\n";
+    if (font->glyphsWithoutCode > 0)
+        out << "not stored: " << font->glyphsWithoutCode
+            << " glyphs after the 224th, which have no code (a Hershey font's glyph n is code 31 + "
+               "n)\n";
     return kExitOk;
 }
