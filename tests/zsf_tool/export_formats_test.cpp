@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <regex>
 
 #include "fontfile/font_head.h"
 #include "format/zsf_new_font.h"
@@ -129,13 +128,12 @@ TEST(ExportFormats, HersheyKeepsTheAsciiGlyphsToItsRoundingAndNamesTheRest) {
               std::string::npos)
         << exported.out;
     EXPECT_NE(exported.out.find("lost: 3 kerning pairs"), std::string::npos);
-    std::smatch match;
-    ASSERT_TRUE(
-        std::regex_search(exported.out, match,
-                          std::regex("scaled by ([0-9.e-]+) and rounded to integers: points "
-                                     "move by up to ([0-9.e-]+) font units")))
-        << exported.out;
-    const double scale = std::stod(match[1]), error = std::stod(match[2]);
+    const std::size_t scaled = exported.out.find("scaled by ");
+    const std::size_t moved = exported.out.find("points move by up to ");
+    ASSERT_NE(scaled, std::string::npos) << exported.out;
+    ASSERT_NE(moved, std::string::npos) << exported.out;
+    const double scale = std::stod(exported.out.substr(scaled + 10));
+    const double error = std::stod(exported.out.substr(moved + 21));
     EXPECT_NEAR(scale, 32.0 / 14, 1e-6);  // the cell is 32 Hershey units tall
     EXPECT_LE(error, 0.5 * std::sqrt(2.0) / scale + 1e-6);
 

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <regex>
 #include <sstream>
 
 #include "interchange_support.h"
@@ -37,15 +36,19 @@ std::vector<std::vector<std::pair<double, double>>> SourcePath(const std::filesy
                                                                double& advance) {
     std::ifstream in(svg);
     std::string line;
-    const std::regex glyph("glyph-name=\"" + glyphName +
-                           "\" horiz-adv-x=\"([^\"]*)\" d=\"([^\"]*)\"");
-    std::smatch match;
-    while (std::getline(in, line) && !std::regex_search(line, match, glyph)) {
+    const std::string named = "glyph-name=\"" + glyphName + "\"";
+    while (std::getline(in, line) && line.find(named) == std::string::npos) {
     }
+    auto attribute = [&line](const std::string& name) {
+        const std::size_t start = line.find(" " + name + "=\"");
+        if (start == std::string::npos) return std::string();
+        const std::size_t from = start + name.size() + 3;
+        return line.substr(from, line.find('"', from) - from);
+    };
     std::vector<std::vector<std::pair<double, double>>> path;
-    if (match.empty()) return path;
-    advance = std::stod(match[1]);
-    std::stringstream data(match[2].str());
+    if (line.find(named) == std::string::npos) return path;
+    advance = std::stod(attribute("horiz-adv-x"));
+    std::stringstream data(attribute("d"));
     std::string command;
     double x = 0, y = 0;
     while (data >> command >> x >> y) {

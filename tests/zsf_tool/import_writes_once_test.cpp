@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <regex>
+#include <sstream>
 
 #include "interchange_support.h"
 #include "tool_test_support.h"
@@ -25,19 +25,27 @@ Calls TracedImport(const std::vector<std::string>& args, const TempDir& dir) {
     Calls calls;
     const std::string trace = ReadText(dir.Path("trace"));
     const std::string folder = dir.Dir().string();
-    const std::regex call(R"((\w+)\(\d+<([^>]*)>)");
-    for (auto it = std::sregex_iterator(trace.begin(), trace.end(), call);
-         it != std::sregex_iterator(); ++it) {
-        const std::string name = (*it)[1], path = (*it)[2];
+    std::istringstream lines(trace);
+    std::string line;
+    while (std::getline(lines, line)) {
+        // "1234  fsync(3</path/to/file>) = 0"
+        const std::size_t open = line.find('(');
+        const std::size_t nameStart = line.find_first_not_of("0123456789 ");
+        if (open == std::string::npos || nameStart == std::string::npos || nameStart > open)
+            continue;
+        const std::string name = line.substr(nameStart, open - nameStart);
+        const std::size_t pathStart = line.find('<', open);
+        const std::size_t pathEnd = line.find('>', pathStart);
+        const std::string path = pathStart == std::string::npos || pathEnd == std::string::npos
+                                     ? std::string()
+                                     : line.substr(pathStart + 1, pathEnd - pathStart - 1);
         const bool temporary = path.find(".zsfimport-") != std::string::npos;
         if (temporary && (name == "write" || name == "pwrite64" || name == "writev"))
             ++calls.writes;
         if (temporary && (name == "fsync" || name == "fdatasync")) ++calls.fileSyncs;
         if (path == folder && name == "fsync") ++calls.folderSyncs;
+        if (name.rfind("rename", 0) == 0) ++calls.renames;
     }
-    const std::regex rename(R"(\brename(at2?)?\()");
-    calls.renames = static_cast<int>(std::distance(
-        std::sregex_iterator(trace.begin(), trace.end(), rename), std::sregex_iterator()));
     return calls;
 }
 
