@@ -8,6 +8,7 @@
 // files; the default is TMPDIR or /tmp).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -146,14 +147,17 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     const Files& files = TheFiles();
     std::printf("\n");
-    PrintPairedRatio("import of 4 x 5000 glyphs", "the import of the 5000",
-                     MeasurePairedRatio([&] { Import(files.once, files.font); },
-                                        [&] { Import(files.fourTimes, files.font); }),
-                     "at most 4.5");
-    PrintPairedRatio("import of kst32b.lff (6538 glyphs)", "reading and splitting its lines",
-                     MeasurePairedRatio([&] { benchmark::DoNotOptimize(ReadAndSplit(kKst32b)); },
-                                        [&] { Import(kKst32b, files.font); }),
-                     "none named; reported");
+    PrintGoal("import of 4 x 5000 glyphs (A) against the 5000 once (B)",
+              MeasurePairs([&] { Import(files.fourTimes, files.font); },
+                           [&] { Import(files.once, files.font); }),
+              4.5);
+    const PairedRatio kst = MeasurePairs([&] { Import(kKst32b, files.font); },
+                                         [&] { benchmark::DoNotOptimize(ReadAndSplit(kKst32b)); });
+    const auto [low, high] = std::minmax_element(kst.ratios.begin(), kst.ratios.end());
+    std::printf(
+        "import of kst32b.lff, 6538 glyphs (A) against reading and splitting its lines (B): "
+        "%.1fx (median of %zu pairs, %.1fx to %.1fx); no goal named, reported\n",
+        kst.median, kst.ratios.size(), *low, *high);
     std::filesystem::remove_all(WorkFolder());
     benchmark::Shutdown();
     return 0;

@@ -3,43 +3,48 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <vector>
 
-#include "format/zsf_records.h"
-#include "framework/byte_reader.h"
+#include "format/zsf_new_font.h"
 #include "framework/safe_file.h"
 
 namespace {
 
 constexpr std::uint32_t kCodes = 65536;
-constexpr std::uint32_t kStep = 3;  // every third code: 21 846 glyphs
+constexpr std::uint32_t kStep = 3;  // every third code, 65535 the last: 21 846 glyphs
 constexpr int kPoints = 40;
 
 std::vector<std::uint8_t> BuildBytes() {
-    std::vector<std::uint8_t> out(282, 0);
-    std::memcpy(out.data(), "ZYR SINGLE FONT", 15);
-    std::memcpy(out.data() + 50, "Benchmark", 9);
-    StoreU32At(out, 150, 512);
-    StoreU32At(out, 154, 1);
-    StoreU32At(out, 174, kCodes);
-    StoreU32At(out, 178, 282);
-    StoreU32At(out, 198, 282 + 4 * kCodes);
-    out.resize(282 + 8 * kCodes, 0);
+    std::array<std::uint8_t, zsf::kHeadSize> zeros{};
+    zsf::FontHead head = zsf::HeadFromBytes(zeros);
+    std::memcpy(head.szMagic, zsf::kMagic.data(), zsf::kMagic.size());
+    std::memcpy(head.szFontName, "Benchmark", 9);
+    head.nVersion = zsf::kVersion2;
+    head.nFlags = 1;
+    // The sizes of a new font, so that zsf check finds the font sound.
+    head.fDoubleWidth = head.fDoubleHeight = head.fSingleHeight = 20.0f;
+    head.fSingleWidth = 10.0f;
+    head.fAscentRatio = 70.0f;
+    head.fDescentRatio = 30.0f;
+    head.fDefLeftSide = head.fDefRightSide = 2.0f;
+    std::vector<zsf::NewGlyph> glyphs;
     for (std::uint32_t code = 0; code < kCodes; code += kStep) {
-        zsf::Glyph glyph;
-        zsf::Curve& curve = glyph.curves.emplace_back();
+        zsf::NewGlyph& glyph = glyphs.emplace_back();
+        glyph.code = static_cast<std::uint16_t>(code);
+        glyph.left = 1.0f;
+        glyph.right = 1.5f;
+        zsf::Curve& curve = glyph.glyph.curves.emplace_back();
         for (int i = 0; i < kPoints; ++i)
             curve.points.push_back({static_cast<float>(i % 10) + 0.5f * (code % 7),
                                     static_cast<float>(i / 10) * 3.0f - 5.0f});
-        StoreU32At(out, 282 + 4 * code, static_cast<std::uint32_t>(out.size()));
-        zsf::AppendCurveRecord(out, glyph);
-        StoreU32At(out, 282 + 4 * kCodes + 4 * code, static_cast<std::uint32_t>(out.size()));
-        zsf::AppendSizeRecord(out, zsf::MakeSizeData(glyph, 1.0f, 1.5f, 0));
     }
+    std::vector<std::uint8_t> out;
+    if (!zsf::BuildNewFont(head, glyphs, out)) std::exit(1);
     return out;
 }
 

@@ -15,15 +15,21 @@ struct RecordRef {
 };
 
 Outcome Measure(const ByteReader& file, const RecordRef& record, WorkBudget& budget,
-                std::uint64_t& length) {
+                std::uint32_t& length) {
+    std::uint64_t measured = 0;
     if (record.kind == kCurve) {
-        Outcome measured = MeasureCurveRecord(file, record.offset, budget, length);
-        if (!measured) measured.charCode = record.code;
-        return measured;
+        Outcome outcome = MeasureCurveRecord(file, record.offset, budget, measured);
+        if (!outcome) {
+            outcome.charCode = record.code;
+            return outcome;
+        }
+    } else {
+        const auto size = SizeRecordLength(file, record.offset);
+        if (!size) return Fail(OutcomeCode::RecordIncomplete, record.offset, record.code);
+        measured = *size;
     }
-    const auto size = SizeRecordLength(file, record.offset);
-    if (!size) return Fail(OutcomeCode::RecordIncomplete, record.offset, record.code);
-    length = *size;
+    if (measured > kMaxOffset) return Fail(OutcomeCode::TooLarge, record.offset, record.code);
+    length = static_cast<std::uint32_t>(measured);
     return {};
 }
 
@@ -54,36 +60,23 @@ bool SpansAreDisjoint(std::vector<ByteSpan>& spans, bool* shared, std::uint64_t*
     return true;
 }
 
-std::uint32_t FontImage::CurveEntry(std::uint32_t code) const {
-    return code < m_curveEntries.size() ? m_curveEntries[code] : 0;
-}
-std::uint32_t FontImage::SizeEntry(std::uint32_t code) const {
-    return code < m_sizeEntries.size() ? m_sizeEntries[code] : 0;
-}
-std::uint64_t FontImage::CurveLength(std::uint32_t code) const {
-    return code < m_curveLengths.size() ? m_curveLengths[code] : 0;
-}
-std::uint64_t FontImage::SizeLength(std::uint32_t code) const {
-    return code < m_sizeLengths.size() ? m_sizeLengths[code] : 0;
-}
-
 std::span<const std::uint8_t> FontImage::CurveRecord(std::uint32_t code) const {
     if (!HasGlyph(code)) return {};
-    return *m_file.Bytes(m_curveEntries[code], m_curveLengths[code]);
+    return *m_file.Bytes(CurveEntry(code), m_curveLengths[code]);
 }
 std::span<const std::uint8_t> FontImage::SizeRecord(std::uint32_t code) const {
     if (!HasSize(code)) return {};
-    return *m_file.Bytes(m_sizeEntries[code], m_sizeLengths[code]);
+    return *m_file.Bytes(SizeEntry(code), m_sizeLengths[code]);
 }
 
 std::optional<Glyph> FontImage::GlyphOf(std::uint32_t code) const {
     if (!HasGlyph(code)) return std::nullopt;
-    return ReadCurveRecordAsStored(m_file, m_curveEntries[code]);
+    return ReadCurveRecordAsStored(m_file, CurveEntry(code));
 }
 
 std::optional<SizeData> FontImage::SizeOf(std::uint32_t code) const {
     if (!HasSize(code)) return std::nullopt;
-    return ReadSizeRecord(m_file, m_sizeEntries[code]);
+    return ReadSizeRecord(m_file, SizeEntry(code));
 }
 
 std::vector<KernPair> FontImage::PairsOf(std::uint32_t code) const {
@@ -109,9 +102,8 @@ Outcome ValidateFont(std::span<const std::uint8_t> bytes, FontImage& image, Work
     std::vector<ByteSpan> spans{{0, kHeadSize, kHeader}};
     if (count > 0) {
         const TableLayout& layout = built.m_layout;
-        built.m_curveEntries =
-            ReadTable(*built.m_file.Sub(layout.curveTablePos, tableLength), count);
-        built.m_sizeEntries = ReadTable(*built.m_file.Sub(layout.sizeTablePos, tableLength), count);
+        built.m_curveTable = *built.m_file.Sub(layout.curveTablePos, tableLength);
+        built.m_sizeTable = *built.m_file.Sub(layout.sizeTablePos, tableLength);
         spans.push_back({layout.curveTablePos, tableLength, kCurveTable});
         spans.push_back({layout.sizeTablePos, tableLength, kSizeTable});
     }
@@ -124,20 +116,36 @@ Outcome ValidateFont(std::span<const std::uint8_t> bytes, FontImage& image, Work
     // order; as long as they come so, each record is measured as it is met
     // and no list of them is needed to see that none overlaps another.
     bool inOrder = true;
-    for (std::uint32_t code = 0; code < count && inOrder; ++code) {
-        for (const RecordRef record : {RecordRef{built.m_curveEntries[code], kCurve, code},
-                                       RecordRef{built.m_sizeEntries[code], kSize, code}}) {
-            if (!IsPresentEntry(static_cast<std::uint32_t>(record.offset))) continue;
-            if (record.offset < endSoFar) {
-                inOrder = false;
-                break;
-            }
-            std::uint64_t length = 0;
-            if (Outcome measured = Measure(built.m_file, record, budget, length); !measured)
-                return measured;
-            (record.kind == kCurve ? built.m_curveLengths : built.m_sizeLengths)[code] = length;
-            endSoFar = record.offset + length;
+    // Walking the records is bound by memory latency, one or two cache misses
+    // a record: the tables say where the records ahead lie, so ask for them early.
+    constexpr std::uint32_t kPrefetchAhead = 64;
+    // The record of kind at offset, measured when it follows all before it.
+    auto follows = [&](std::uint32_t offset, Kind kind, std::uint32_t code,
+                       std::vector<std::uint32_t>& lengths) -> Outcome {
+        if (!IsPresentEntry(offset)) return {};
+        if (offset < endSoFar) {
+            inOrder = false;
+            return {};
         }
+        std::uint32_t length = 0;
+        if (Outcome measured = Measure(built.m_file, {offset, kind, code}, budget, length);
+            !measured)
+            return measured;
+        lengths[code] = length;
+        endSoFar = std::uint64_t{offset} + length;
+        return {};
+    };
+    for (std::uint32_t code = 0; code < count && inOrder; ++code) {
+        if (code + kPrefetchAhead < count) {
+            built.m_file.Prefetch(built.CurveEntry(code + kPrefetchAhead));
+            built.m_file.Prefetch(built.SizeEntry(code + kPrefetchAhead) + kKernCountAt);
+        }
+        if (Outcome curve = follows(built.CurveEntry(code), kCurve, code, built.m_curveLengths);
+            !curve)
+            return curve;
+        if (!inOrder) break;
+        if (Outcome size = follows(built.SizeEntry(code), kSize, code, built.m_sizeLengths); !size)
+            return size;
     }
     if (!inOrder) {
         // Measured in the order they lie in the file, so that a record that
@@ -147,16 +155,16 @@ Outcome ValidateFont(std::span<const std::uint8_t> bytes, FontImage& image, Work
         std::vector<RecordRef> records;
         records.reserve(2 * static_cast<std::size_t>(count));
         for (std::uint32_t code = 0; code < count; ++code) {
-            if (IsPresentEntry(built.m_curveEntries[code]))
-                records.push_back({built.m_curveEntries[code], kCurve, code});
-            if (IsPresentEntry(built.m_sizeEntries[code]))
-                records.push_back({built.m_sizeEntries[code], kSize, code});
+            if (IsPresentEntry(built.CurveEntry(code)))
+                records.push_back({built.CurveEntry(code), kCurve, code});
+            if (IsPresentEntry(built.SizeEntry(code)))
+                records.push_back({built.SizeEntry(code), kSize, code});
         }
         std::sort(records.begin(), records.end(), [](const RecordRef& a, const RecordRef& b) {
             return a.offset != b.offset ? a.offset < b.offset : a.kind < b.kind;
         });
         const RecordRef* previous = nullptr;
-        std::uint64_t previousLength = 0;
+        std::uint32_t previousLength = 0;
         for (const RecordRef& record : records) {
             const bool same =
                 previous && previous->offset == record.offset && previous->kind == record.kind;

@@ -41,13 +41,21 @@ class FontImage {
 
     // The table entries of code: the record's offset, 0 when code has none
     // (also for a code of CharCount() or above).
-    std::uint32_t CurveEntry(std::uint32_t code) const;
-    std::uint32_t SizeEntry(std::uint32_t code) const;
+    std::uint32_t CurveEntry(std::uint32_t code) const {
+        return code < m_layout.charCount ? *m_curveTable.U32(kTableEntrySize * code) : 0;
+    }
+    std::uint32_t SizeEntry(std::uint32_t code) const {
+        return code < m_layout.charCount ? *m_sizeTable.U32(kTableEntrySize * code) : 0;
+    }
     bool HasGlyph(std::uint32_t code) const { return CurveLength(code) > 0; }
     bool HasSize(std::uint32_t code) const { return SizeLength(code) > 0; }
     // Lengths of code's records (the size record with its pairs); 0 when none.
-    std::uint64_t CurveLength(std::uint32_t code) const;
-    std::uint64_t SizeLength(std::uint32_t code) const;
+    std::uint32_t CurveLength(std::uint32_t code) const {
+        return code < m_curveLengths.size() ? m_curveLengths[code] : 0;
+    }
+    std::uint32_t SizeLength(std::uint32_t code) const {
+        return code < m_sizeLengths.size() ? m_sizeLengths[code] : 0;
+    }
     // The bytes of code's records; empty when none.
     std::span<const std::uint8_t> CurveRecord(std::uint32_t code) const;
     std::span<const std::uint8_t> SizeRecord(std::uint32_t code) const;
@@ -73,16 +81,19 @@ class FontImage {
                                 WorkBudget& budget);
     ByteReader m_file;
     TableLayout m_layout;
-    std::vector<std::uint32_t> m_curveEntries;  // nCharCount each
-    std::vector<std::uint32_t> m_sizeEntries;
-    std::vector<std::uint64_t> m_curveLengths;  // 0 for an absent record
-    std::vector<std::uint64_t> m_sizeLengths;
+    // The two tables, read in place: nCharCount entries each.
+    ByteReader m_curveTable, m_sizeTable;
+    // Record lengths by code, 0 for an absent record. A record of 4 GiB or
+    // more is refused (TooLarge): no file whose offsets are 32 bits needs one.
+    std::vector<std::uint32_t> m_curveLengths;
+    std::vector<std::uint32_t> m_sizeLengths;
     bool m_sharedRecords = false;
 };
 
 // Validates bytes as a version 2.0 layout font (see the guarantees above):
 // Ok, or the first fault found (the codes of CheckHead, Version1,
-// RecordIncomplete, RecordsOverlap, WorkBudgetExceeded) with its offset and,
+// RecordIncomplete, RecordsOverlap, WorkBudgetExceeded, TooLarge for a record
+// of 4 GiB or more) with its offset and,
 // for a record, its character code. On failure image is empty. bytes must stay
 // alive as long as image is used. The work is bounded by the size of bytes
 // even without a budget: each record is measured once, in file order.

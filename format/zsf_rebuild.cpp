@@ -22,64 +22,74 @@ struct Changed {
     std::span<const std::uint8_t> sizeBytes;
 };
 
-// Appends records at the growing end of the new content. Old records become
-// runs of the old bytes, merged when they follow each other there too; a
-// record that several codes share is laid out once (tracked only when the
-// file has such, so a file in code order needs no map).
-class Placer {
+// Lays out the record area at the growing end of the new content. Old
+// records become runs of the old bytes, one piece for each stretch of records
+// that follow each other there too, so a file in code order is written in a
+// few large pieces. A record that several codes share is laid out once
+// (looked up only when the file has such, so a file in code order needs no map).
+class RecordArea {
   public:
-    Placer(std::span<const std::uint8_t> old, RebuiltFile& out, bool shared)
-        : m_old(old), m_out(out), m_shared(shared) {}
-
-    void Front() {
-        m_out.pieces.push_back(m_out.front);
-        m_position = m_out.front.size();
+    RecordArea(std::span<const std::uint8_t> old, RebuiltFile& out, bool shared)
+        : m_old(old), m_out(out), m_shared(shared), m_position(out.front.size()) {
+        out.pieces.push_back(out.front);
     }
 
-    std::optional<std::uint32_t> CopyOld(std::uint32_t oldOffset, std::uint64_t length, int kind) {
+    // The new offset of an old record, or nothing when a 32-bit table entry
+    // cannot name it.
+    std::optional<std::uint32_t> CopyOld(std::uint32_t oldOffset, std::uint32_t length, int kind) {
         if (m_shared) {
             const std::uint64_t key = (std::uint64_t{oldOffset} << 1) | static_cast<unsigned>(kind);
-            if (const auto found = m_placed.find(key); found != m_placed.end())
-                return found->second;
-            const auto at = Place(m_old.subspan(oldOffset, length), true);
-            if (at) m_placed.emplace(key, *at);
+            const auto [found, isNew] = m_placed.try_emplace(key, 0);
+            if (!isNew) return found->second;
+            const auto at = PlaceOld(oldOffset, length);
+            if (at) found->second = *at;
             return at;
         }
-        return Place(m_old.subspan(oldOffset, length), true);
+        return PlaceOld(oldOffset, length);
     }
     std::optional<std::uint32_t> PlaceNew(std::span<const std::uint8_t> record) {
-        return Place(record, false);
-    }
-    void Tail() {
-        if (m_position < m_old.size()) Append(m_old.subspan(m_position), true);
-        m_position = std::max<std::uint64_t>(m_position, m_old.size());
-    }
-    std::uint64_t Position() const { return m_position; }
-
-  private:
-    // The record's offset, or nothing when a 32-bit table entry cannot name it.
-    std::optional<std::uint32_t> Place(std::span<const std::uint8_t> record, bool fromOld) {
         if (m_position > kMaxOffset) return std::nullopt;
+        EndRun();
+        m_out.pieces.push_back(record);
         const auto at = static_cast<std::uint32_t>(m_position);
-        Append(record, fromOld);
         m_position += record.size();
         return at;
     }
-    void Append(std::span<const std::uint8_t> piece, bool fromOld) {
-        if (piece.empty()) return;
-        auto& pieces = m_out.pieces;
-        if (fromOld && m_lastFromOld && pieces.back().data() + pieces.back().size() == piece.data())
-            pieces.back() = std::span(pieces.back().data(), pieces.back().size() + piece.size());
-        else
-            pieces.push_back(piece);
-        m_lastFromOld = fromOld;
+    // The old file's bytes behind the new content, as a rewrite in place leaves them.
+    void KeepTail() {
+        if (m_position >= m_old.size()) return;
+        const std::uint64_t from = m_position;
+        EndRun();
+        m_out.pieces.push_back(m_old.subspan(from));
+        m_position = m_old.size();
+    }
+    std::uint64_t Finish() {
+        EndRun();
+        return m_position;
+    }
+
+  private:
+    std::optional<std::uint32_t> PlaceOld(std::uint32_t oldOffset, std::uint32_t length) {
+        if (m_position > kMaxOffset) return std::nullopt;
+        if (m_runLength == 0 || m_runStart + m_runLength != oldOffset) {
+            EndRun();
+            m_runStart = oldOffset;
+        }
+        m_runLength += length;
+        const auto at = static_cast<std::uint32_t>(m_position);
+        m_position += length;
+        return at;
+    }
+    void EndRun() {
+        if (m_runLength > 0) m_out.pieces.push_back(m_old.subspan(m_runStart, m_runLength));
+        m_runLength = 0;
     }
 
     std::span<const std::uint8_t> m_old;
     RebuiltFile& m_out;
     bool m_shared;
-    bool m_lastFromOld = false;
-    std::uint64_t m_position = 0;
+    std::uint64_t m_position;
+    std::uint64_t m_runStart = 0, m_runLength = 0;              // old bytes not yet made a piece
     std::unordered_map<std::uint64_t, std::uint32_t> m_placed;  // old record -> new offset
 };
 
@@ -96,19 +106,18 @@ Outcome LayOut(const FontImage& image, std::span<const std::uint8_t> old, std::u
     StoreU32At(out.front, kSizeTablePosAt, static_cast<std::uint32_t>(sizeTable));
     out.front.resize(sizeTable + kTableEntrySize * newCount, 0);
 
-    Placer placer(old, out, image.SharedRecords());
-    placer.Front();
+    RecordArea area(old, out, image.SharedRecords());
     for (std::uint32_t code = 0; code < newCount; ++code) {
         const bool isChanged = code == changed.code;
         std::optional<std::uint32_t> curveAt = 0, sizeAt = 0;
         if (isChanged && changed.curve)
-            curveAt = placer.PlaceNew(changed.curveBytes);
-        else if (image.HasGlyph(code))
-            curveAt = placer.CopyOld(image.CurveEntry(code), image.CurveLength(code), kCurveKind);
+            curveAt = area.PlaceNew(changed.curveBytes);
+        else if (const std::uint32_t length = image.CurveLength(code))
+            curveAt = area.CopyOld(image.CurveEntry(code), length, kCurveKind);
         if (isChanged && changed.size)
-            sizeAt = placer.PlaceNew(changed.sizeBytes);
-        else if (image.HasSize(code))
-            sizeAt = placer.CopyOld(image.SizeEntry(code), image.SizeLength(code), kSizeKind);
+            sizeAt = area.PlaceNew(changed.sizeBytes);
+        else if (const std::uint32_t length = image.SizeLength(code))
+            sizeAt = area.CopyOld(image.SizeEntry(code), length, kSizeKind);
         if (!curveAt || !sizeAt) {
             out = {};
             return Fail(OutcomeCode::TooLarge, 0, code);
@@ -116,8 +125,8 @@ Outcome LayOut(const FontImage& image, std::span<const std::uint8_t> old, std::u
         StoreU32At(out.front, curveTable + kTableEntrySize * code, *curveAt);
         StoreU32At(out.front, sizeTable + kTableEntrySize * code, *sizeAt);
     }
-    if (keepTail) placer.Tail();
-    out.size = placer.Position();
+    if (keepTail) area.KeepTail();
+    out.size = area.Finish();
     return {};
 }
 

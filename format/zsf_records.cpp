@@ -44,13 +44,6 @@ std::optional<Glyph> ReadCurveRecord(const ByteReader& file, std::uint64_t offse
     return glyph;
 }
 
-std::optional<std::uint64_t> SizeRecordLength(const ByteReader& file, std::uint64_t offset) {
-    if (!file.HasRange(offset, kSizeRecordSize)) return std::nullopt;
-    const std::uint16_t kernCount = *file.U16(offset + kKernCountAt);
-    if (!file.HasRecords(offset + kSizeRecordSize, kernCount, kKernPairSize)) return std::nullopt;
-    return kSizeRecordSize + kKernPairSize * kernCount;
-}
-
 std::optional<SizeData> ReadSizeRecord(const ByteReader& file, std::uint64_t offset) {
     const auto record = file.Sub(offset, kSizeRecordSize);
     if (!record) return std::nullopt;

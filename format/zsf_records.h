@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "format/zsf_layout.h"
 #include "framework/byte_reader.h"
 
 namespace zsf {
@@ -44,7 +45,13 @@ std::optional<Glyph> ReadCurveRecord(const ByteReader& file, std::uint64_t offse
 std::optional<Glyph> ReadCurveRecordAsStored(const ByteReader& file, std::uint64_t offset);
 
 // 34 + 6 x nKernCount, when the record and all its pairs lie inside file.
-std::optional<std::uint64_t> SizeRecordLength(const ByteReader& file, std::uint64_t offset);
+// Inline: it is the inner loop of every validation.
+inline std::optional<std::uint64_t> SizeRecordLength(const ByteReader& file, std::uint64_t offset) {
+    if (!file.HasRange(offset, kSizeRecordSize)) return std::nullopt;
+    const std::uint16_t kernCount = *file.U16(offset + kKernCountAt);
+    if (!file.HasRecords(offset + kSizeRecordSize, kernCount, kKernPairSize)) return std::nullopt;
+    return kSizeRecordSize + kKernPairSize * kernCount;
+}
 // The 34 bytes at offset (the pairs are not looked at).
 std::optional<SizeData> ReadSizeRecord(const ByteReader& file, std::uint64_t offset);
 // Pair index of the size record at recordOffset, when it lies inside file.

@@ -66,6 +66,12 @@ class ByteReader {
         if (!HasRange(offset, 4)) return std::nullopt;
         return std::bit_cast<float>(LoadU32(m_bytes.data() + offset));
     }
+    // Tells the processor that the byte at offset will be read soon; reads
+    // nothing, and does nothing for an offset outside the bytes.
+    void Prefetch(std::uint64_t offset) const {
+        if (offset < m_bytes.size()) __builtin_prefetch(m_bytes.data() + offset);
+    }
+
     // count little-endian u32 values from offset, or nullopt when they do not
     // all lie inside the bytes.
     std::optional<std::vector<std::uint32_t>> U32Array(std::uint64_t offset,

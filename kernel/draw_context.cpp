@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "host/t3_sysparam.h"
 #include "kernel/entity.h"
@@ -173,17 +174,102 @@ void DrawContext::DrawBox(Pt2d p1, Pt2d p2, const CMatrix2d* m) {
 void DrawContext::DrawEntity(const T3Entity& entity, const CMatrix2d* m) {
     if (Current().isNull()) return;
     QPainter painter(&Current());
-    painter.setPen(ToQPen(CurrentDC()->SelectedPen()));
-    for (const T3Curve& curve : entity.Curves()) {
-        const std::vector<Pt2d>& points = curve.points;
-        if (points.size() == 1) {
-            const Pt2d a = Through(points[0], m);
-            if (IsFinite(a)) DrawSegment(painter, ToDevice(a), ToDevice(a));
+    const QPen pen = ToQPen(CurrentDC()->SelectedPen());
+    painter.setPen(pen);
+    // A dash pattern runs on from one line of a batch to the next: only a
+    // solid pen draws a batch with the very pixels of its lines drawn alone.
+    if (pen.style() != Qt::SolidLine) {
+        for (const T3Curve& curve : entity.Curves()) {
+            const std::vector<Pt2d>& points = curve.points;
+            if (points.size() == 1) {
+                const Pt2d a = Through(points[0], m);
+                if (IsFinite(a)) DrawSegment(painter, ToDevice(a), ToDevice(a));
+            }
+            for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+                const Pt2d a = Through(points[i], m), b = Through(points[i + 1], m);
+                if (IsFinite(a) && IsFinite(b)) DrawSegment(painter, ToDevice(a), ToDevice(b));
+            }
         }
-        for (std::size_t i = 0; i + 1 < points.size(); ++i) {
-            const Pt2d a = Through(points[i], m), b = Through(points[i + 1], m);
-            if (IsFinite(a) && IsFinite(b)) DrawSegment(painter, ToDevice(a), ToDevice(b));
+        return;
+    }
+    SegmentBatch batch;
+    for (const T3Curve& curve : entity.Curves()) AddCurve(painter, curve.points, m, batch);
+    if (!batch.lines.empty())
+        painter.drawLines(batch.lines.data(), static_cast<int>(batch.lines.size()));
+    if (!batch.points.empty())
+        painter.drawPoints(batch.points.data(), static_cast<int>(batch.points.size()));
+}
+
+// The segments of a curve as DrawSegment draws them, gathered to be drawn in
+// one call: each segment that lies inside the clipping margin as the line
+// between its two pixels, a segment that falls on one pixel only when that
+// pixel is not the end of the line before it (a glyph of many points has
+// most of them on the pixel of the point before), and a segment that must be
+// clipped drawn alone as before.
+void DrawContext::AddCurve(QPainter& painter, const std::vector<Pt2d>& points, const CMatrix2d* m,
+                           SegmentBatch& batch) {
+    constexpr double kMargin = 4.0;
+    const double x0 = -kMargin, y0 = -kMargin, x1 = m_width + kMargin, y1 = m_height + kMargin;
+    if (points.size() == 1) {
+        const Pt2d a = Through(points[0], m);
+        if (IsFinite(a)) DrawSegment(painter, ToDevice(a), ToDevice(a));
+        return;
+    }
+    // Through and ToDevice written out for the inner loop, with the very same
+    // arithmetic, so that every point lands where they place it.
+    const CMatrix2d identity;
+    const CMatrix2d& t = m ? *m : identity;
+    const double halfWidth = m_width / 2.0, halfHeight = m_height / 2.0;
+    auto device = [&](const Pt2d& q, bool& finite) {
+        const Pt2d p = m ? Pt2d{q.x * t.m[0][0] + q.y * t.m[1][0] + t.m[2][0],
+                                q.x * t.m[0][1] + q.y * t.m[1][1] + t.m[2][1]}
+                         : q;
+        finite = IsFinite(p);
+        return QPointF(halfWidth + (p.x - m_center.x) / m_scale,
+                       halfHeight - (p.y - m_center.y) / m_scale);
+    };
+    auto inside = [&](QPointF p) {
+        return p.x() >= x0 && p.x() <= x1 && p.y() >= y0 && p.y() <= y1;
+    };
+    // floor for the small values inside the margin.
+    auto pixel = [](QPointF p) {
+        int x = static_cast<int>(p.x()), y = static_cast<int>(p.y());
+        x -= p.x() < x;
+        y -= p.y() < y;
+        return QPoint(x, y);
+    };
+
+    // The end pixel of what was added last for this curve, when there is one.
+    QPoint lastEnd;
+    bool hasLastEnd = false;
+    bool aUsable = false;
+    QPointF a = device(points[0], aUsable);
+    bool aInside = aUsable && inside(a);
+    QPoint aPixel = aInside ? pixel(a) : QPoint();
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        bool usable = false;
+        const QPointF b = device(points[i], usable);
+        const bool bInside = usable && inside(b);
+        const QPoint bPixel = bInside ? pixel(b) : QPoint();
+        if (aInside && bInside) {
+            // What the clipping leaves of a segment inside: its start, and
+            // its end as start + 1 x (end - start).
+            const QPointF end(a.x() + (b.x() - a.x()), a.y() + (b.y() - a.y()));
+            const QPoint to = end == b ? bPixel : pixel(end);
+            if (aPixel != to)
+                batch.lines.emplace_back(aPixel, to);
+            else if (!hasLastEnd || lastEnd != aPixel)
+                batch.points.push_back(aPixel);
+            lastEnd = to;
+            hasLastEnd = true;
+        } else if (aUsable && usable) {
+            DrawSegment(painter, a, b);
+            hasLastEnd = false;
         }
+        a = b;
+        aUsable = usable;
+        aInside = bInside;
+        aPixel = bPixel;
     }
 }
 

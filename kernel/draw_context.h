@@ -4,7 +4,9 @@
 // the image last presented. host/t3_draw.h is its face to the plug-in; the
 // host application and tests use this class directly.
 #include <QImage>
+#include <QLine>
 #include <functional>
+#include <vector>
 
 #include "framework/cdc.h"
 #include "host/geometry.h"
@@ -64,6 +66,12 @@ class DrawContext {
   private:
     QImage& Current() { return m_buffer[m_current - 1]; }
     void DrawSegment(QPainter& painter, QPointF a, QPointF b);
+    struct SegmentBatch {
+        std::vector<QLine> lines;
+        std::vector<QPoint> points;
+    };
+    void AddCurve(QPainter& painter, const std::vector<Pt2d>& points, const CMatrix2d* m,
+                  SegmentBatch& batch);
 
     int m_width = 0;
     int m_height = 0;

@@ -15,6 +15,8 @@ namespace {
 
 // Reads so many single entries before the whole table is read instead.
 constexpr std::uint32_t kSingleReadsBeforeWholeTable = 16;
+// Read with the header: one page.
+constexpr std::uint64_t kFrontBytes = 4096;
 
 // 0 when all length bytes were read, else the errno (EIO for a file that
 // shrank since it was read).
@@ -46,8 +48,10 @@ zsf::Outcome CZsfFontData::Open(const std::string& filePath) {
     fileSize = static_cast<std::uint64_t>(st.st_size);
     if (fileSize == 0) return zsf::Fail(zsf::OutcomeCode::EmptyFile);
     if (fileSize < zsf::kHeadSize) return zsf::Fail(zsf::OutcomeCode::TooShort);
-    if (const int error = ReadFully(fd, 0, head.data(), head.size()))
+    m_front.resize(std::min(fileSize, kFrontBytes));
+    if (const int error = ReadFully(fd, 0, m_front.data(), m_front.size()))
         return zsf::SystemFail(zsf::OutcomeCode::CannotRead, error);
+    std::copy(m_front.begin(), m_front.begin() + zsf::kHeadSize, head.begin());
     if (zsf::Outcome checked = zsf::CheckHead(ByteReader(head), fileSize, layout); !checked)
         return checked;
     m_curves.pos = layout.curveTablePos;
@@ -113,8 +117,10 @@ std::optional<std::vector<std::uint8_t>> CZsfFontData::ReadCurveRecordAt(
 std::uint32_t CZsfFontData::Entry(const LazyTable& table, std::uint32_t code) const {
     if (code >= layout.charCount) return 0;
     if (!table.entries.empty()) return table.entries[code];
+    const std::uint64_t at = table.pos + zsf::kTableEntrySize * code;
+    if (const auto cached = ByteReader(m_front).U32(at)) return *cached;
     if (++table.singleReads <= kSingleReadsBeforeWholeTable) {
-        const auto bytes = ReadAt(table.pos + zsf::kTableEntrySize * code, zsf::kTableEntrySize);
+        const auto bytes = ReadAt(at, zsf::kTableEntrySize);
         return bytes ? *ByteReader(*bytes).U32(0) : 0;
     }
     const auto bytes = ReadAt(table.pos, zsf::kTableEntrySize * layout.charCount);

@@ -55,4 +55,7 @@ struct CZsfFontData {
     };
     std::uint32_t Entry(const LazyTable& table, std::uint32_t code) const;
     LazyTable m_curves, m_sizes;
+    // The file's first bytes, read with the header in one call: a table that
+    // starts right behind the header has its first entries here.
+    std::vector<std::uint8_t> m_front;
 };

@@ -112,6 +112,7 @@ std::u16string Number(std::uint64_t value) {
 }
 
 std::u16string ErrorText(int error) {
+    if (error == 0) return QGlobal::gf_Str("ZSF_ERRNO_NONE", u"cause unknown").str();
     for (const ErrnoText& text : kErrnoTexts)
         if (text.error == error) return QGlobal::gf_Str(text.key, text.english).str();
     std::u16string other = QGlobal::gf_Str("ZSF_ERRNO_OTHER", u"system error {errno}").str();

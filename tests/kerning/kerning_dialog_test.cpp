@@ -8,6 +8,7 @@
 #include "framework/cfile.h"
 #include "framework/msgbox.h"
 #include "host/t3_entity.h"
+#include "kernel/host_settings.h"
 #include "kerning/kerning_file.h"
 #include "tests/kerning/kerning_session.h"
 #include "tests/preview/preview_pixels.h"
@@ -393,7 +394,8 @@ TEST_F(KerningDialog, NoFontFileShowsTheMessageAndNoDialog) {
 }
 
 // A file that the reader shows but that cannot be rebuilt soundly: the save
-// says that nothing was stored, and the file stays as it was.
+// says that nothing was stored, in the host's language only, and the file
+// stays as it was.
 TEST_F(KerningDialog, RefusedSaveSaysSoAndLeavesTheFile) {
     WriteAV();
     Bytes damaged = ReadBytes(m_path);
@@ -401,21 +403,34 @@ TEST_F(KerningDialog, RefusedSaveSaysSoAndLeavesTheFile) {
     PutU32(damaged, GetU32(damaged, 198) + 4 * 'B',
            curveA + 1);  // B's size record inside A's glyph
     WriteBytes(m_path, damaged);
-    CScriptedUser user;
-    OpenKerning(user, m_path);
-    user.Type(KerningIds::kTwoChars, u"AV")
-        .Type(KerningIds::kKerning, u"1.5")
-        .Click(KerningIds::kSaveKerning)
-        .Answer(IDOK);
-    user.Checkpoint([](CDialog& dialog) { KernOf(dialog); }, "the dialog stays open");
-    user.Click(IDCANCEL).Click(IDCANCEL);
-    RunEditor(user);
-    ASSERT_EQ(user.MessageBoxes().size(), 1u);
-    EXPECT_EQ(
-        user.MessageBoxes()[0].text.ToUtf8(),
-        "The kerning was not stored; the font file is left as it was:\nthe record at offset " +
-            std::to_string(curveA + 1) + " shares bytes with another part of the file");
-    EXPECT_EQ(ReadBytes(m_path), damaged);
+    const std::string offset = std::to_string(curveA + 1);
+    const struct {
+        const char* language;
+        std::string text;
+    } languages[] = {
+        {"en",
+         "The kerning was not stored; the font file is left as it was:\nthe record at offset " +
+             offset + " shares bytes with another part of the file"},
+        {"zh_CN",
+         "字距未保存，字体文件保持原样：\n偏移 " + offset + " 处的记录与文件的其他部分重叠"},
+    };
+    for (const auto& language : languages) {
+        SCOPED_TRACE(language.language);
+        ASSERT_TRUE(HostSettings::SetLanguage(language.language));
+        CScriptedUser user;
+        OpenKerning(user, m_path);
+        user.Type(KerningIds::kTwoChars, u"AV")
+            .Type(KerningIds::kKerning, u"1.5")
+            .Click(KerningIds::kSaveKerning)
+            .Answer(IDOK);
+        user.Checkpoint([](CDialog& dialog) { KernOf(dialog); }, "the dialog stays open");
+        user.Click(IDCANCEL).Click(IDCANCEL);
+        RunEditor(user);
+        ASSERT_EQ(user.MessageBoxes().size(), 1u);
+        EXPECT_EQ(user.MessageBoxes()[0].text.ToUtf8(), language.text);
+        EXPECT_EQ(ReadBytes(m_path), damaged);
+    }
+    HostSettings::SetLanguage(HostSettings::kDefaultLanguage);
 }
 
 TEST_F(KerningDialog, CharacterWithoutACodeOfItsOwnIsNotKerned) {

@@ -18,18 +18,19 @@ TEST(WriteFailureText, HeadingThenReason) {
         bool inPlace;
     } cases[] = {
         {{Step::CreateTemp, EACCES},
-         u"The font file could not be written:\ncreating the temporary file: Permission denied",
+         u"The font file could not be written:\ncannot create a temporary file in the folder: "
+         u"permission denied",
          false},
         {{Step::Write, EFBIG},
-         u"The font file could not be written:\nwriting the temporary file: File too large",
+         u"The font file could not be written:\ncannot write the new content: file too large",
          false},
         {{Step::Rename, EXDEV},
-         u"The font file could not be written:\n" +
-             CString::FromUtf8(FileResult{Step::Rename, EXDEV}.Describe()),
+         u"The font file could not be written:\ncannot replace the file with the new content: "
+         u"system error 18",
          false},
         {{Step::SyncFolder, EIO},
-         u"The font file was written, but it may not have reached the disk yet:\n" +
-             CString::FromUtf8(FileResult{Step::SyncFolder, EIO}.Describe()),
+         u"The font file was written, but it may not have reached the disk yet:\nthe folder "
+         u"could not be flushed: input/output error",
          true},
     };
     ASSERT_TRUE(HostSettings::SetLanguage("en"));

@@ -2,6 +2,7 @@
 // target; every glyph it makes is freed again.
 #include <gtest/gtest.h>
 
+#include "fuzz/zsf_format_fuzz_entry.h"
 #include "fuzz/zsf_fuzz_entry.h"
 #include "host/t3_entity.h"
 #include "kernel/entity.h"
@@ -13,6 +14,10 @@ TEST(FuzzRegressions, EveryFixtureRunsCleanly) {
     const long liveBefore = T3Entity::LiveCount();
     ReplayFuzzFixtures(ZsfFuzzOneInput);
     EXPECT_EQ(T3Entity::LiveCount(), liveBefore);
+}
+
+TEST(FuzzRegressions, EveryFixtureRunsCleanlyThroughTheFormatLibrary) {
+    ReplayFuzzFixtures(ZsfFormatFuzzOneInput);
 }
 
 }  // namespace

@@ -23,7 +23,11 @@ int ToolRun::ErrLines() const {
 }
 
 ToolRun RunZsfProgram(const std::vector<std::string>& args, const TempDir& scratch) {
-    const std::string program = std::string(ZYR_TEST_BIN_DIR) + "/zsf";
+    return RunProgram(std::string(ZYR_TEST_BIN_DIR) + "/zsf", args, scratch);
+}
+
+ToolRun RunProgram(const std::string& program, const std::vector<std::string>& args,
+                   const TempDir& scratch) {
     const std::string outPath = scratch.Path(".run-out"), errPath = scratch.Path(".run-err");
     std::vector<char*> argv{const_cast<char*>(program.c_str())};
     for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));

@@ -20,6 +20,9 @@ struct ToolRun {
 };
 // Runs the built zsf program with args; its output goes through files in scratch.
 ToolRun RunZsfProgram(const std::vector<std::string>& args, const TempDir& scratch);
+// Runs program (a path) with args in the same way.
+ToolRun RunProgram(const std::string& program, const std::vector<std::string>& args,
+                   const TempDir& scratch);
 // Runs the same commands in this process.
 ToolRun RunZsfHere(const std::vector<std::string>& args);
 

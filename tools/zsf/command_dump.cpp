@@ -131,6 +131,13 @@ void WriteCharJson(const CharData& c, JsonWriter& json) {
     json.EndObject();
 }
 
+// A read that failed on the file system may have shown a record as missing:
+// the output is then not the font's, and the command fails.
+int ReadFailureStatus(const FontSource& font, const std::string& path, std::ostream& err) {
+    if (!font.ReadFailed()) return kExitOk;
+    return ReportError(err, "dump", path + ": " + font.ReadFailure(), kExitCannotAccess);
+}
+
 }  // namespace
 
 int RunDump(CommandArgs args, std::ostream& out, std::ostream& err) {
@@ -185,12 +192,12 @@ int RunDump(CommandArgs args, std::ostream& out, std::ostream& err) {
         json.Key("chars").BeginArray();
         for (std::uint16_t code : codes) WriteCharJson(Collect(font, code), json);
         json.EndArray().EndObject();
-        return kExitOk;
+        return ReadFailureStatus(font, path, err);
     }
     out << "file: " << path << "\n";
     WriteHeaderText(font, out);
     out << "codes: " << codes.size()
         << (font.IsVersion1() ? " (version 1.0 content is not read)" : "") << "\n";
     for (std::uint16_t code : codes) WriteCharText(Collect(font, code), out);
-    return kExitOk;
+    return ReadFailureStatus(font, path, err);
 }

@@ -103,6 +103,8 @@ int RunExport(CommandArgs args, std::ostream& out, std::ostream& err) {
                            kExitFailed);
     formats::ProgressLine progress(err, "export", font.CharCount());
     const formats::ZsfFontContent content = formats::ReadZsfFontContent(font);
+    if (font.ReadFailed())
+        return ReportError(err, "export", fontPath + ": " + font.ReadFailure(), kExitCannotAccess);
     progress.Update(font.CharCount() / 2);
 
     formats::LossReport report;

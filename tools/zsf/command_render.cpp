@@ -78,6 +78,8 @@ int RunRender(CommandArgs args, std::ostream& out, std::ostream& err) {
     if (const OpenResult opened = font.Open(fontPath, error); opened != OpenResult::Opened)
         return ReportError(err, "render", fontPath + ": " + error, ExitStatusOf(opened));
     const TextLayout layout = LayOutText(font, text, {!parsed->Has("--no-kerning")});
+    if (font.ReadFailed())
+        return ReportError(err, "render", fontPath + ": " + font.ReadFailure(), kExitCannotAccess);
     if (!(layout.lineHeight > 0) || !std::isfinite(layout.lineHeight))
         return ReportError(err, "render",
                            fontPath +

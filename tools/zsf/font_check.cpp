@@ -83,7 +83,8 @@ void CheckTablePlace(TableCheck& table, std::uint64_t length, std::uint64_t file
     const std::string what = std::string("the ") + table.name + " offset table (" + Num(length) +
                              " bytes at " + Num(table.pos) + ")";
     if (table.pos < zsf::kHeadSize) {
-        result.problems.push_back({table.posField, what + " starts inside the 282-byte header"});
+        result.problems.push_back(
+            {table.posField, what + " starts inside the " + Num(zsf::kHeadSize) + "-byte header"});
     } else if (table.pos > fileSize || length > fileSize - table.pos) {
         result.problems.push_back({table.posField, what + " runs past the end of the file (" +
                                                        Num(fileSize) + " bytes)"});
@@ -99,7 +100,8 @@ CheckResult CheckFontFile(std::span<const std::uint8_t> bytes) {
     const ByteReader file(bytes);
     if (bytes.size() < zsf::kHeadSize) {
         result.problems.push_back({0, "the file has " + Num(bytes.size()) +
-                                          " bytes, fewer than the 282 of a font header"});
+                                          " bytes, fewer than the " + Num(zsf::kHeadSize) +
+                                          " of a font header"});
         return result;
     }
     const bool hasMagic = RecogniseFontFile(bytes) != FontFileKind::NotFontFile;

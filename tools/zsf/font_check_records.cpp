@@ -10,6 +10,7 @@
 #include "format/zsf_layout.h"
 #include "format/zsf_records.h"
 #include "format/zsf_tables.h"
+#include "format/zsf_walk.h"
 #include "tools/zsf/tool_output.h"
 
 namespace {
@@ -65,19 +66,23 @@ class Walker {
         if (m_walk.sizeTablePos) sizeEntries = Table(*m_walk.sizeTablePos);
         m_spans.push_back({0, zsf::kHeadSize, Kind::Header, 0});
         if (m_walk.curveTablePos)
-            m_spans.push_back({*m_walk.curveTablePos, 4ull * count, Kind::CurveTable, 0});
+            m_spans.push_back(
+                {*m_walk.curveTablePos, zsf::kTableEntrySize * count, Kind::CurveTable, 0});
         if (m_walk.sizeTablePos)
-            m_spans.push_back({*m_walk.sizeTablePos, 4ull * count, Kind::SizeTable, 0});
+            m_spans.push_back(
+                {*m_walk.sizeTablePos, zsf::kTableEntrySize * count, Kind::SizeTable, 0});
 
         m_hasGlyph.assign(count, false);
         for (std::uint32_t code = 0; code < count; ++code) {
             const auto c = static_cast<std::uint16_t>(code);
             if (zsf::IsPresentEntry(curveEntries[code])) {
                 m_hasGlyph[code] = true;
-                CheckCurveRecord(c, curveEntries[code], *m_walk.curveTablePos + 4ull * code);
+                CheckCurveRecord(c, curveEntries[code],
+                                 *m_walk.curveTablePos + zsf::kTableEntrySize * code);
             }
             if (zsf::IsPresentEntry(sizeEntries[code]))
-                CheckSizeRecord(c, sizeEntries[code], *m_walk.sizeTablePos + 4ull * code);
+                CheckSizeRecord(c, sizeEntries[code],
+                                *m_walk.sizeTablePos + zsf::kTableEntrySize * code);
         }
         for (const SizeRecordPlace& place : m_sizeRecords) CheckPairs(place);
         CheckOverlaps();
@@ -89,7 +94,8 @@ class Walker {
     }
 
     std::vector<std::uint32_t> Table(Offset pos) const {
-        return zsf::ReadTable(*m_walk.file.Sub(pos, 4ull * m_walk.charCount), m_walk.charCount);
+        return zsf::ReadTable(*m_walk.file.Sub(pos, zsf::kTableEntrySize * m_walk.charCount),
+                              m_walk.charCount);
     }
 
     bool EntryInsideFile(std::uint16_t code, Offset entry, Offset entryAt, const char* what) {
@@ -105,30 +111,35 @@ class Walker {
     void CheckCurveRecord(std::uint16_t code, Offset at, Offset entryAt) {
         if (!EntryInsideFile(code, at, entryAt, "curve")) return;
         if (!m_checkedCurves.insert(at).second) return;
-        const auto glyph = zsf::ReadCurveRecordAsStored(m_walk.file, at);
-        if (!glyph) {
+        // Walked in place: the text of a fault is made only for a point that has one.
+        struct PointCheck {
+            Walker& walker;
+            std::uint16_t code;
+            void Curve(std::uint32_t, std::uint8_t, std::uint16_t, Offset) {}
+            void Point(std::uint32_t curve, std::uint32_t index, zsf::Point point, Offset at) {
+                if (std::isfinite(point.x) && std::isfinite(point.y)) [[likely]]
+                    return;
+                const std::string where =
+                    Code(code) + ": point " + Num(index) + " of curve " + Num(curve);
+                if (!std::isfinite(point.x))
+                    walker.Add(at,
+                               where + " has x " + FormatFloat(point.x) + ", not a finite number");
+                if (!std::isfinite(point.y))
+                    walker.Add(at + sizeof(float),
+                               where + " has y " + FormatFloat(point.y) + ", not a finite number");
+            }
+        };
+        zsf::WorkBudget unlimited;  // each record is walked once: bounded by the file's size
+        std::uint64_t length = 0;
+        if (!zsf::MeasureCurveRecord(m_walk.file, at, unlimited, length)) {
             const auto curves = m_walk.file.U16(at);
             Add(at, Code(code) + ": the curve record" +
                         (curves ? " of " + Num(*curves) + " curves" : std::string()) +
                         " runs past the end of the file");
             return;
         }
-        Offset curveAt = at + zsf::kCurveCountSize;
-        for (std::size_t c = 0; c < glyph->curves.size(); ++c) {
-            const auto& points = glyph->curves[c].points;
-            for (std::size_t p = 0; p < points.size(); ++p) {
-                const Offset pointAt = curveAt + zsf::kCurveHeadSize + zsf::kPointSize * p;
-                const std::string where = Code(code) + ": point " + Num(p) + " of curve " + Num(c);
-                if (!std::isfinite(points[p].x))
-                    Add(pointAt,
-                        where + " has x " + FormatFloat(points[p].x) + ", not a finite number");
-                if (!std::isfinite(points[p].y))
-                    Add(pointAt + 4,
-                        where + " has y " + FormatFloat(points[p].y) + ", not a finite number");
-            }
-            curveAt += zsf::kCurveHeadSize + zsf::kPointSize * points.size();
-        }
-        m_spans.push_back({at, curveAt - at, Kind::Curve, code});
+        zsf::WalkCurveRecord(m_walk.file, at, unlimited, PointCheck{*this, code});
+        m_spans.push_back({at, length, Kind::Curve, code});
     }
 
     void CheckSizeRecord(std::uint16_t code, Offset at, Offset entryAt) {
@@ -136,7 +147,8 @@ class Walker {
         if (!m_checkedSizes.insert(at).second) return;
         const auto data = zsf::ReadSizeRecord(m_walk.file, at);
         if (!data) {
-            Add(at, Code(code) + ": the size record (34 bytes) runs past the end of the file");
+            Add(at, Code(code) + ": the size record (" + Num(zsf::kSizeRecordSize) +
+                        " bytes) runs past the end of the file");
             return;
         }
         const struct {

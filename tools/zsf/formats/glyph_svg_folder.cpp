@@ -84,6 +84,8 @@ int ExportGlyphSvgs(const std::string& fontPath, const std::string& dir, std::os
             return ReportError(err, "export", error, kExitCannotAccess);
         ++written;
     }
+    if (font.ReadFailed())
+        return ReportError(err, "export", fontPath + ": " + font.ReadFailure(), kExitCannotAccess);
     glyphsWritten = static_cast<std::size_t>(written);
     out << written << (written == 1 ? " glyph" : " glyphs") << " written to " << dir << "\n";
     return kExitOk;
