@@ -29,7 +29,10 @@ TEST_F(ChineseFailure, RefusedSaveCharIsExplainedInChinese) {
     ASSERT_TRUE(HostSettings::SetLanguage("zh_CN"));
 
     CScriptedUser user;
-    user.Type(7000, WideFontPath("damaged.zsf")).Type(7002, u"B").Click(7031).Answer(IDOK);
+    user.Type(GlyphEditorIds::kFileName, WideFontPath("damaged.zsf"))
+        .Type(GlyphEditorIds::kChar, u"B")
+        .Click(GlyphEditorIds::kSaveChar)
+        .Answer(IDOK);
     user.Click(IDCANCEL);
     RunEditor(user);
     ASSERT_EQ(user.MessageBoxes().size(), 1u);
