@@ -61,6 +61,8 @@ void CAddZSFont::OnBrowseFontFile() {
     CFile file;
     if (!file.Open(m_strFileName.GetString(),
                    CFile::modeReadWrite | CFile::modeCreate | CFile::modeNoTruncate)) {
+        if (const auto text = UnusableFontFileText(file.GetLastError()))
+            AfxMessageBox(*text, MB_OK | MB_ICONERROR);
         return;
     }
     // A rejected file leaves the header copy as it was, so that the cells

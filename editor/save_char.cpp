@@ -55,6 +55,8 @@ bool CAddZSFont::SaveChar() {
         // happen is said, since the editor shows no confirmation either way.
         if (!reader->SetEntToCharCurve(code, glyph, m_fLeftSide, m_fRightSide))
             AfxMessageBox(FailedWriteText(reader->GetLastErrorText()), MB_OK | MB_ICONERROR);
+        else if (reader->GetLastOutcome().code == zsf::OutcomeCode::FolderNotFlushed)
+            AfxMessageBox(NotFlushedText(reader->GetLastErrorText()), MB_OK | MB_ICONERROR);
         T3_SafeDestroyEnt(glyph);
     }
     return true;

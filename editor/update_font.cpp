@@ -17,7 +17,11 @@ void CAddZSFont::OnUpdateFont() {
     // Not created when missing: a button that changes nothing leaves no empty
     // file behind.
     CFile file;
-    if (!file.Open(m_strFileName.GetString(), CFile::modeReadWrite)) return;
+    if (!file.Open(m_strFileName.GetString(), CFile::modeReadWrite)) {
+        if (const auto text = UnusableFontFileText(file.GetLastError()))
+            AfxMessageBox(*text, MB_OK | MB_ICONERROR);
+        return;
+    }
     // A file shorter than a header is no font file either: writing a header
     // into it would make it longer. Either leaves the header copy as it was.
     const std::optional<FontHead> head = ReadFontHeadAt(file);

@@ -6,6 +6,7 @@
 #include "fontfile/font_file_open.h"
 #include "format/zsf_rebuild.h"
 #include "framework/cfile.h"
+#include "framework/file_lock.h"
 
 std::optional<FontHead> ReadFontFileHead(const std::string& path) {
     CFile file;
@@ -20,6 +21,9 @@ FileResult WriteNewFontFile(const std::string& path, const FontHead& head) {
 }
 
 FileResult RewriteFontHead(const std::string& path, const FontHead& head) {
+    FileResult locked;
+    const FileLock lock = LockFileForRewrite(path, locked);
+    if (!locked) return locked;
     std::vector<std::uint8_t> content;
     if (FileResult read = ReadFileContent(path, content); !read) return read;
     if (!zsf::ReplaceHead(content, head)) return FileResult{FileResult::Step::Inspect, EINVAL};

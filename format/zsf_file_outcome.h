@@ -38,6 +38,18 @@ inline Outcome OutcomeOfFile(const FileResult& result) {
         case Step::Read:
             code = OutcomeCode::CannotRead;
             break;
+        case Step::NotWritable:
+            code = OutcomeCode::NotWritable;
+            break;
+        case Step::Lock:
+            code = OutcomeCode::SaveInProgress;
+            break;
+        case Step::Journal:
+            code = OutcomeCode::CannotWriteJournal;
+            break;
+        case Step::WriteInPlace:
+            code = OutcomeCode::CannotWriteInPlace;
+            break;
     }
     return SystemFail(code, result.error);
 }

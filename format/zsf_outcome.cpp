@@ -15,6 +15,10 @@ OutcomeKind KindOf(OutcomeCode code) {
         case OutcomeCode::CannotFlush:
         case OutcomeCode::CannotReplace:
         case OutcomeCode::FolderNotFlushed:
+        case OutcomeCode::NotWritable:
+        case OutcomeCode::SaveInProgress:
+        case OutcomeCode::CannotWriteJournal:
+        case OutcomeCode::CannotWriteInPlace:
             return OutcomeKind::Io;
         case OutcomeCode::EmptyFile:
         case OutcomeCode::TooShort:
@@ -68,6 +72,14 @@ const char* NameOf(OutcomeCode code) {
             return "cannot-replace";
         case OutcomeCode::FolderNotFlushed:
             return "folder-not-flushed";
+        case OutcomeCode::NotWritable:
+            return "not-writable";
+        case OutcomeCode::SaveInProgress:
+            return "save-in-progress";
+        case OutcomeCode::CannotWriteJournal:
+            return "cannot-write-journal";
+        case OutcomeCode::CannotWriteInPlace:
+            return "cannot-write-in-place";
         case OutcomeCode::EmptyFile:
             return "empty-file";
         case OutcomeCode::TooShort:

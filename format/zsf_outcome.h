@@ -21,6 +21,10 @@ enum class OutcomeCode : std::uint8_t {
     CannotFlush,       // flushing the new content failed
     CannotReplace,     // renaming the new content over the file failed
     FolderNotFlushed,  // the new content is in place, but its folder was not flushed
+    NotWritable,       // the process may not write the file (its own permission, not the folder's)
+    SaveInProgress,    // another process's save of the file did not end in time
+    CannotWriteJournal,  // the journal of an in-place write could not be written or removed
+    CannotWriteInPlace,  // writing the file in place failed; its old content was put back
 
     // Not a font file at all.
     EmptyFile,  // zero bytes
@@ -108,6 +112,10 @@ inline constexpr OutcomeCode kAllOutcomeCodes[] = {
     OutcomeCode::CannotFlush,
     OutcomeCode::CannotReplace,
     OutcomeCode::FolderNotFlushed,
+    OutcomeCode::NotWritable,
+    OutcomeCode::SaveInProgress,
+    OutcomeCode::CannotWriteJournal,
+    OutcomeCode::CannotWriteInPlace,
     OutcomeCode::EmptyFile,
     OutcomeCode::TooShort,
     OutcomeCode::NoMagic,

@@ -59,6 +59,11 @@ int OpenShared(const char* path, const ShareRequest& request, bool create, bool 
             errno = EISDIR;
             return -1;
         }
+        // A FIFO or a device would block the open or every read after it.
+        if (!S_ISREG(existing.st_mode)) {
+            errno = EINVAL;
+            return -1;
+        }
         if (Refused(existing, request)) {
             errno = EBUSY;
             return -1;
@@ -69,8 +74,15 @@ int OpenShared(const char* path, const ShareRequest& request, bool create, bool 
     if (create) flags |= O_CREAT;
     if (create && exclusive) flags |= O_EXCL;
     if (truncate) flags |= O_TRUNC;
-    const int fd = open(path, flags, 0666);
+    const int fd = open(path, flags | O_NONBLOCK | O_NOCTTY, 0666);
     if (fd < 0) return -1;
+    struct stat opened {};
+    if (fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {  // put there meanwhile
+        close(fd);
+        errno = EINVAL;
+        return -1;
+    }
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     *token = AcquireShare(fd, request);
     if (*token == 0) {
         close(fd);

@@ -44,7 +44,11 @@ std::string Utf8(const char16_t* path) {
 HANDLE FindFirstFileW(const char16_t* path, WIN32_FIND_DATAW* data) {
     const std::string p = Utf8(path);
     struct stat st {};
-    if (p.empty() || stat(p.c_str(), &st) != 0) return INVALID_HANDLE_VALUE;
+    // A symbolic link that loops is found, as a folder listing shows it, so
+    // that it is not offered to be created; opening it then says why it fails.
+    if (p.empty()) return INVALID_HANDLE_VALUE;
+    if (stat(p.c_str(), &st) != 0 && (errno != ELOOP || lstat(p.c_str(), &st) != 0))
+        return INVALID_HANDLE_VALUE;
     if (data) {
         *data = WIN32_FIND_DATAW{};
         data->dwFileAttributes =

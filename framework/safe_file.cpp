@@ -1,97 +1,27 @@
 #include "framework/safe_file.h"
 
-#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
-#include <sys/uio.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
-#include <climits>
-#include <cstdio>
 #include <cstring>
 #include <vector>
 
+#include "framework/file_identity.h"
+#include "framework/file_journal.h"
+#include "framework/file_lock.h"
+#include "framework/file_path.h"
+#include "framework/safe_file_calls.h"
+#include "framework/safe_file_names.h"
+
 namespace {
 
-constexpr std::string_view kTempMarker = ".zyrsave-";
-constexpr std::size_t kRandomPart = 6;  // the XXXXXX of mkostemp
-constexpr int kMaxLinkHops = 40;
-
-SafeFileHook g_hook = nullptr;
-int g_hookCalls = 0;
-
-void BeforeCall(SafeFileCall call) {
-    if (g_hook) g_hook(call, ++g_hookCalls);
-}
+using Pieces = std::span<const std::span<const std::uint8_t>>;
 
 FileResult Fail(FileResult::Step step, int error) {
     return FileResult{step, error};
-}
-
-std::string FolderOf(const std::string& path) {
-    const auto slash = path.rfind('/');
-    if (slash == std::string::npos) return ".";
-    if (slash == 0) return "/";
-    return path.substr(0, slash);
-}
-
-std::string NameOf(const std::string& path) {
-    const auto slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-// Follows symbolic links until a path that is no link (or does not exist).
-bool ResolveLinks(std::string& path, int& error) {
-    for (int hop = 0; hop < kMaxLinkHops; ++hop) {
-        struct stat st {};
-        if (lstat(path.c_str(), &st) != 0) {
-            if (errno == ENOENT) return true;  // a new file is created there
-            error = errno;
-            return false;
-        }
-        if (!S_ISLNK(st.st_mode)) return true;
-        std::string target(PATH_MAX, '\0');
-        const ssize_t length = readlink(path.c_str(), target.data(), target.size());
-        if (length < 0) {
-            error = errno;
-            return false;
-        }
-        if (static_cast<std::size_t>(length) >= target.size()) {
-            error = ENAMETOOLONG;
-            return false;
-        }
-        target.resize(static_cast<std::size_t>(length));
-        path = target.starts_with('/') ? target : FolderOf(path) + "/" + target;
-    }
-    error = ELOOP;
-    return false;
-}
-
-// ".<name>.zyrsave-"; a name too long for that gets a shortened, hashed form
-// that is the same on every write of the same file, so cleanup finds it.
-std::string TempPrefix(const std::string& name) {
-    const std::size_t limit = NAME_MAX - kRandomPart;
-    std::string prefix = "." + name + std::string(kTempMarker);
-    if (prefix.size() <= limit) return prefix;
-    std::uint32_t hash = 2166136261u;  // FNV-1a
-    for (unsigned char c : name) hash = (hash ^ c) * 16777619u;
-    char hex[16];
-    std::snprintf(hex, sizeof hex, "~%08x", hash);
-    const std::size_t keep = limit - 1 - std::strlen(hex) - kTempMarker.size();
-    return "." + name.substr(0, keep) + hex + std::string(kTempMarker);
-}
-
-void RemoveStaleTemps(const std::string& folder, const std::string& prefix) {
-    DIR* dir = opendir(folder.c_str());
-    if (!dir) return;
-    while (const dirent* entry = readdir(dir)) {
-        const std::string_view name = entry->d_name;
-        if (name.size() == prefix.size() + kRandomPart && name.starts_with(prefix))
-            unlinkat(dirfd(dir), entry->d_name, 0);
-    }
-    closedir(dir);
 }
 
 mode_t NewFileMode() {
@@ -100,48 +30,56 @@ mode_t NewFileMode() {
     return 0666 & ~mask;
 }
 
-// Writes every piece, in batches of at most IOV_MAX, resuming after short writes.
-bool WriteAll(int fd, std::span<const std::span<const std::uint8_t>> pieces, int& error) {
-    std::vector<iovec> pending;
-    pending.reserve(pieces.size());
-    for (const auto& piece : pieces)
-        if (!piece.empty())
-            pending.push_back({const_cast<std::uint8_t*>(piece.data()), piece.size()});
-    std::size_t first = 0;
-    while (first < pending.size()) {
-        const int batch = static_cast<int>(std::min<std::size_t>(pending.size() - first, IOV_MAX));
-        BeforeCall(SafeFileCall::Write);
-        ssize_t n = writev(fd, pending.data() + first, batch);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            error = errno;
-            return false;
-        }
-        if (n == 0) {
-            error = EIO;
-            return false;
-        }
-        while (n > 0) {  // drop what was written, keep the rest of a cut piece
-            iovec& v = pending[first];
-            const std::size_t taken = std::min<std::size_t>(v.iov_len, static_cast<std::size_t>(n));
-            v.iov_base = static_cast<std::uint8_t*>(v.iov_base) + taken;
-            v.iov_len -= taken;
-            n -= static_cast<ssize_t>(taken);
-            if (v.iov_len == 0) ++first;
-        }
+// A descriptor that is closed when it goes.
+class Descriptor {
+  public:
+    explicit Descriptor(int fd = -1) : m_fd(fd) {}
+    ~Descriptor() {
+        if (m_fd >= 0) close(m_fd);
     }
-    return true;
-}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return m_fd; }
 
-FileResult SyncFolder(const std::string& folder) {
-    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return Fail(FileResult::Step::SyncFolder, errno);
-    BeforeCall(SafeFileCall::Sync);
-    const int rc = fsync(fd);
-    const int error = errno;
+  private:
+    int m_fd;
+};
+
+// Writes the content to a new temporary file beside target that carries the
+// old file's identity (exists: old is its fstat, oldFd a descriptor of it),
+// then renames it over target. kept is false when the identity could not be
+// carried over; nothing was then changed.
+FileResult ReplaceByRename(const std::string& target, bool exists, int oldFd,
+                           const struct stat& old, Pieces pieces, bool& kept) {
+    kept = true;
+    const std::string folder = FolderOfPath(target);
+    const std::string prefix = safe_file::PrefixFor(NameOfPath(target), safe_file::kTempMarker);
+
+    std::string tempPath = folder + "/" + prefix + std::string(safe_file::kRandomPart, 'X');
+    const int fd = mkostemp(tempPath.data(), O_CLOEXEC);
+    if (fd < 0) return Fail(FileResult::Step::CreateTemp, errno);
+    // Held while it is written, so that no other writer's clean-up takes it.
+    flock(fd, LOCK_EX);
+    auto abandon = [&](FileResult::Step step, int err) {
+        close(fd);
+        unlink(tempPath.c_str());
+        return Fail(step, err);
+    };
+    if (exists) {
+        if (!CopyFileIdentity(oldFd, old, fd)) {
+            kept = false;
+            return abandon(FileResult::Step::None, 0);
+        }
+    } else if (fchmod(fd, NewFileMode()) != 0) {
+        return abandon(FileResult::Step::CreateTemp, errno);
+    }
+
+    int error = 0;
+    if (!safe_file::WriteAll(fd, pieces, error)) return abandon(FileResult::Step::Write, error);
+    if (safe_file::Sync(fd) != 0) return abandon(FileResult::Step::SyncFile, errno);
+    if (safe_file::Rename(tempPath, target) != 0) return abandon(FileResult::Step::Rename, errno);
     close(fd);
-    if (rc != 0) return Fail(FileResult::Step::SyncFolder, error);
-    return {};
+    return safe_file::SyncFolder(folder);
 }
 
 }  // namespace
@@ -155,6 +93,9 @@ std::string FileResult::Describe() const {
             what = "following the link";
             break;
         case Step::Inspect:
+            // What a FIFO, a device or a folder chosen as the file is told.
+            if (error == EINVAL) return "the file is no regular file (a pipe or a device)";
+            if (error == EISDIR) return "the file is a folder";
             what = "examining the file";
             break;
         case Step::CreateTemp:
@@ -178,6 +119,18 @@ std::string FileResult::Describe() const {
         case Step::Read:
             what = "reading the file";
             break;
+        case Step::NotWritable:
+            what = "the file may not be written";
+            break;
+        case Step::Lock:
+            what = "waiting for another save of the file";
+            break;
+        case Step::Journal:
+            what = "writing the journal beside the file";
+            break;
+        case Step::WriteInPlace:
+            what = "writing the file in place";
+            break;
     }
     return std::string(what) + ": " + std::strerror(error);
 }
@@ -187,62 +140,54 @@ FileResult SafeReplaceFile(const std::string& path, std::span<const std::uint8_t
     return SafeReplaceFile(path, pieces);
 }
 
-FileResult SafeReplaceFile(const std::string& path,
-                           std::span<const std::span<const std::uint8_t>> pieces) {
+FileResult SafeReplaceFile(const std::string& path, Pieces pieces) {
     std::string target = path;
     int error = 0;
-    if (!ResolveLinks(target, error)) return Fail(FileResult::Step::ResolvePath, error);
+    if (!ResolveSymbolicLinks(target, error)) return Fail(FileResult::Step::ResolvePath, error);
 
+    FileResult locked;
+    const FileLock lock = LockFileForRewrite(target, locked);
+    if (!locked) return locked;
+    if (const FileResult restored = RestoreFromJournal(target); !restored) return restored;
+
+    // Opened for writing without blocking: that asks the file's own
+    // permission (and ACL), and a FIFO without a reader fails at once.
+    Descriptor writer(open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    const bool exists = writer.get() >= 0 || errno != ENOENT;
     struct stat old {};
-    bool exists = true;
-    if (stat(target.c_str(), &old) != 0) {
-        if (errno != ENOENT) return Fail(FileResult::Step::Inspect, errno);
-        exists = false;
-    } else if (!S_ISREG(old.st_mode)) {
-        return Fail(FileResult::Step::Inspect, S_ISDIR(old.st_mode) ? EISDIR : EINVAL);
-    }
-
-    const std::string folder = FolderOf(target);
-    const std::string prefix = TempPrefix(NameOf(target));
-    RemoveStaleTemps(folder, prefix);
-
-    std::string tempPath = folder + "/" + prefix + std::string(kRandomPart, 'X');
-    const int fd = mkostemp(tempPath.data(), O_CLOEXEC);
-    if (fd < 0) return Fail(FileResult::Step::CreateTemp, errno);
-    auto abandon = [&](FileResult::Step step, int err) {
-        close(fd);
-        unlink(tempPath.c_str());
-        return Fail(step, err);
-    };
-
     if (exists) {
-        // Owner first: changing it may clear set-id bits that fchmod then restores.
-        // A process that may not give the file away keeps it as its own.
-        (void)fchown(fd, old.st_uid, old.st_gid);
-        if (fchmod(fd, old.st_mode & 07777) != 0)
-            return abandon(FileResult::Step::CreateTemp, errno);
-    } else if (fchmod(fd, NewFileMode()) != 0) {
-        return abandon(FileResult::Step::CreateTemp, errno);
+        if (writer.get() < 0) {
+            if (errno == ENXIO) return Fail(FileResult::Step::Inspect, EINVAL);  // a FIFO
+            if (errno == EISDIR) return Fail(FileResult::Step::Inspect, EISDIR);
+            return Fail(FileResult::Step::NotWritable, errno);
+        }
+        if (fstat(writer.get(), &old) != 0) return Fail(FileResult::Step::Inspect, errno);
+        if (!S_ISREG(old.st_mode))
+            return Fail(FileResult::Step::Inspect, S_ISDIR(old.st_mode) ? EISDIR : EINVAL);
     }
+    // The identity is read through a descriptor that may read attributes.
+    Descriptor reader(exists ? open(target.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)
+                             : -1);
+    const int identityFd = reader.get() >= 0 ? reader.get() : writer.get();
+    safe_file::RemoveStaleTemps(FolderOfPath(target),
+                                safe_file::PrefixFor(NameOfPath(target), safe_file::kTempMarker));
 
-    if (!WriteAll(fd, pieces, error)) return abandon(FileResult::Step::Write, error);
-    BeforeCall(SafeFileCall::Sync);
-    if (fsync(fd) != 0) return abandon(FileResult::Step::SyncFile, errno);
-    if (close(fd) != 0) {
-        const int err = errno;
-        unlink(tempPath.c_str());
-        return Fail(FileResult::Step::SyncFile, err);
+    if (!exists || old.st_nlink <= 1) {
+        bool kept = true;
+        const FileResult replaced = ReplaceByRename(target, exists, identityFd, old, pieces, kept);
+        if (kept) return replaced;
     }
-    BeforeCall(SafeFileCall::Rename);
-    if (rename(tempPath.c_str(), target.c_str()) != 0) {
-        const int err = errno;
-        unlink(tempPath.c_str());
-        return Fail(FileResult::Step::Rename, err);
-    }
-    return SyncFolder(folder);
+    return WriteInPlaceWithJournal(target, writer.get(), old, pieces);
 }
 
 int OpenForReading(const std::string& path) {
+    std::string target = path;
+    int error = 0;
+    if (ResolveSymbolicLinks(target, error) && HasJournal(target)) {
+        FileResult locked;
+        const FileLock lock = LockFileForRewrite(target, locked);
+        if (locked) (void)RestoreFromJournal(target);
+    }
     const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return -1;
     // Reads of a regular file then block as usual.
@@ -296,12 +241,9 @@ FileResult ReadFileContent(const std::string& path, std::vector<std::uint8_t>& c
 }
 
 bool IsSafeFileTempName(std::string_view fileName) {
+    using safe_file::kRandomPart;
+    using safe_file::kTempMarker;
     if (fileName.size() < 1 + kTempMarker.size() + kRandomPart || fileName[0] != '.') return false;
     return fileName.substr(fileName.size() - kRandomPart - kTempMarker.size(),
                            kTempMarker.size()) == kTempMarker;
-}
-
-void SetSafeFileHookForTests(SafeFileHook hook) {
-    g_hook = hook;
-    g_hookCalls = 0;
 }

@@ -7,6 +7,7 @@
 
 #include "format/zsf_file_outcome.h"
 #include "framework/cfile.h"
+#include "framework/file_lock.h"
 #include "kerning/kerning_rebuild.h"
 
 namespace {
@@ -59,12 +60,34 @@ KerningSaveOutcome OutcomeOf(KerningRebuildStatus status) {
 KerningSaveResult SaveKerningToFile(const CString& path, std::uint16_t first, std::uint16_t second,
                                     float kerning) {
     KerningSaveResult result;
+    // Locked from the read to the replace, so that another process's save in
+    // between is neither lost nor loses this one.
+    const FileLock lock = LockFileForRewrite(path.ToUtf8(), result.write);
+    if (!result.write) {
+        result.outcome = KerningSaveOutcome::WriteFailed;
+        result.detail = zsf::OutcomeOfFile(result.write);
+        return result;
+    }
     // Held open until the new file is in place, so that nobody who honours the
     // share mode reads it half-way.
     CFile file;
     errno = 0;
     if (!file.Open(path, kOpenMode)) {
-        result.detail = zsf::SystemFail(zsf::OutcomeCode::CannotOpen, errno);
+        const int why = errno;
+        result.detail = zsf::SystemFail(zsf::OutcomeCode::CannotOpen, why);
+        // A file the user may not write, a pipe and a link loop are said so;
+        // one that is missing or held by someone who denies sharing it is left
+        // without a word.
+        if (why == EACCES || why == EPERM || why == EROFS) {
+            result.write = FileResult{FileResult::Step::NotWritable, why};
+        } else if (why == EINVAL || why == ELOOP || why == EISDIR) {
+            result.write = FileResult{
+                why == ELOOP ? FileResult::Step::ResolvePath : FileResult::Step::Inspect, why};
+        }
+        if (!result.write) {
+            result.outcome = KerningSaveOutcome::WriteFailed;
+            result.detail = zsf::OutcomeOfFile(result.write);
+        }
         return result;
     }
 

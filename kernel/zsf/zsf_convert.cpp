@@ -3,6 +3,7 @@
 
 #include "format/zsf_upgrade.h"
 #include "framework/cfile.h"
+#include "framework/file_lock.h"
 #include "framework/safe_file.h"
 #include "host/zsf_font.h"
 
@@ -10,6 +11,9 @@ BOOL ZSF_Convert1xto2x(CFile* file) {
     if (!file || !file->IsOpen()) return FALSE;
     // The whole content is read through the caller's file; the new one replaces
     // it by path, so the caller's handle is left to be closed as it was.
+    FileResult locked;
+    const FileLock lock = LockFileForRewrite(file->GetFilePath().ToUtf8(), locked);
+    if (!locked) return FALSE;
     const ULONGLONG position = file->GetPosition();
     const ULONGLONG length = file->GetLength();
     if (length > 0xFFFFFFFFull || file->Seek(0, CFile::begin) != 0) return FALSE;

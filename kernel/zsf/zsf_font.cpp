@@ -6,6 +6,7 @@
 #include "format/zsf_file_outcome.h"
 #include "format/zsf_rebuild.h"
 #include "format/zsf_records.h"
+#include "framework/file_lock.h"
 #include "framework/safe_file.h"
 #include "host/zsf_outcome_text.h"
 #include "kernel/entity.h"
@@ -137,6 +138,11 @@ BOOL CZsfFont::SetEntToCharCurve(std::uint16_t code, void* ent, float left, floa
     // Built from the file as it is now, so that nothing written since the
     // read is lost.
     const std::string path = m_pData->path;
+    // Held from the read to the replace, so that another process's save in
+    // between is neither lost nor loses this one.
+    FileResult locked;
+    const FileLock lock = LockFileForRewrite(path, locked);
+    if (!locked) return fail(zsf::OutcomeOfFile(locked));
     FileContent old;
     if (const FileResult read = ReadFileContent(path, old); !read)
         return fail(zsf::OutcomeOfFile(read));
@@ -150,8 +156,11 @@ BOOL CZsfFont::SetEntToCharCurve(std::uint16_t code, void* ent, float left, floa
     // The new content is in place; a failed folder flush leaves it at risk only
     // from a power loss, and is reported. The reader holds the new file from now on.
     const bool reloaded = Load(path, content.front, content.size);
-    if (!written) return fail(written);
-    if (!reloaded) m_pData->lastOutcome = {};  // stored; only the new read failed
+    // Stored either way: a failed folder flush stays the last outcome, for the
+    // caller to tell the user the glyph may not have reached the disk yet; a
+    // failed new read is not, since the glyph is stored.
+    (void)reloaded;
+    m_pData->lastOutcome = written;
     return TRUE;
 }
 

@@ -49,11 +49,15 @@ TEST(ChildProcess, EachWayOfStoppingGivesItsReason) {
         std::function<std::string()> work;
         std::string failure;
     };
-    volatile int* nowhere = nullptr;
     const std::vector<Case> cases = {
-        // A sanitizer build reports the fault and aborts.
-        {"crash", [&]() -> std::string { return std::to_string(*nowhere); },
-         kSanitized ? "it crashed (Aborted)" : "it crashed (Segmentation fault)"},
+        // As a fault ends a process that no handler catches (a sanitizer's would).
+        {"crash",
+         []() -> std::string {
+             signal(SIGSEGV, SIG_DFL);
+             raise(SIGSEGV);
+             return {};
+         },
+         "it crashed (Segmentation fault)"},
         {"abort", []() -> std::string { abort(); }, "it crashed (Aborted)"},
         {"exception", []() -> std::string { throw std::out_of_range("basic_string::at"); },
          "it failed: basic_string::at"},

@@ -220,3 +220,51 @@ TEST_F(KerningFile, KilledAtAnyStepLosesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// A font that the user may not write, and a pipe in its place: the kerning is
+// refused with the reason, which the dialog then shows; nothing blocks.
+TEST(KerningUnusableFile, AnUnwritableFontAndAPipeAreRefusedWithTheirReason) {
+    TempDir dir;
+    chmod(dir.Dir().c_str(), 0777);  // a shared folder
+    Save save{dir.Path("font.zsf")};
+    WriteBytes(save.path, WorkedExampleFont().bytes);
+    chmod(save.path.c_str(), 0444);
+    ASSERT_EQ(mkfifo(dir.Path("pipe.zsf").c_str(), 0666), 0);
+    Save pipe{dir.Path("pipe.zsf")};
+    struct Case {
+        const char* name;
+        Save* save;
+        bool asNobody;
+        FileResult::Step step;
+        int error;
+    };
+    const Case cases[] = {
+        {"write-protected", &save, true, FileResult::Step::NotWritable, EACCES},
+        {"pipe", &pipe, false, FileResult::Step::Inspect, EINVAL},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.asNobody && geteuid() != 0) continue;
+        static const Case* current;
+        current = &c;
+        const int status = RunInChild(
+            [](void*) {
+                alarm(20);
+                if (current->asNobody && !DropToNobody()) return 10;
+                const KerningSaveResult r = SaveNow(*current->save);
+                return r.outcome == KerningSaveOutcome::WriteFailed &&
+                               r.write.failedStep == current->step &&
+                               r.write.error == current->error
+                           ? 0
+                           : 1;
+            },
+            nullptr);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+    }
+    EXPECT_EQ(ReadBytes(save.path), WorkedExampleFont().bytes);
+}
+
+}  // namespace

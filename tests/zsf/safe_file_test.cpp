@@ -97,9 +97,9 @@ TEST(SafeReplaceFile, LinkLoopIsRefused) {
     EXPECT_EQ(result.error, ELOOP);
 }
 
-// The documented choice: the written name gets the new file, every other hard
-// link keeps the old content whole.
-TEST(SafeReplaceFile, HardLinksAreSplitAndTheOtherNameKeepsTheOldFont) {
+// A file with other hard links is written in place (through a journal), so
+// every name shows the new font and the links stay joined.
+TEST(SafeReplaceFile, HardLinksStayJoinedAndEveryNameShowsTheNewFont) {
     TempDir dir;
     const std::string a = dir.Path("a.zsf");
     const std::string b = dir.Path("b.zsf");
@@ -107,8 +107,9 @@ TEST(SafeReplaceFile, HardLinksAreSplitAndTheOtherNameKeepsTheOldFont) {
     fs::create_hard_link(a, b);
     ASSERT_TRUE(SafeReplaceFile(a, Pattern(400, 8)));
     EXPECT_EQ(ReadBytes(a), Pattern(400, 8));
-    EXPECT_EQ(ReadBytes(b), Pattern(300, 7));
-    EXPECT_EQ(fs::hard_link_count(b), 1u);
+    EXPECT_EQ(ReadBytes(b), Pattern(400, 8));
+    EXPECT_EQ(fs::hard_link_count(b), 2u);
+    EXPECT_EQ(FolderEntries(dir.Dir()), (std::vector<std::string>{"a.zsf", "b.zsf"}));
 }
 
 TEST(SafeReplaceFile, StaleTemporaryFilesOfTheSameFileAreRemoved) {

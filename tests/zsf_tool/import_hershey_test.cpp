@@ -1,6 +1,6 @@
 // zsf import-hershey: every Hershey font that Debian ships becomes a font that
 // zsf check finds sound, with the glyphs, bearings and cell sizes taken from
-// libhersheyfont; an existing file is never replaced.
+// the file by the project's own reader; an existing file is never replaced.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -45,7 +45,7 @@ TEST_P(ImportEachHersheyFont, BecomesASoundFontWithEveryGlyph) {
     EXPECT_EQ(check.status, 0) << check.out;
     EXPECT_EQ(check.out, font + ": sound\n");
 
-    // Every glyph libhersheyfont holds is in the font, readable.
+    // Every glyph the reader finds is in the font, readable.
     std::string error;
     const auto hershey = ReadHersheyFont(jhf.string(), "x", error);
     ASSERT_TRUE(hershey) << error;
