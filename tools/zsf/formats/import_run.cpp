@@ -8,6 +8,7 @@
 #include "tools/zsf/formats/char_code_map.h"
 #include "tools/zsf/formats/import_summary.h"
 #include "tools/zsf/formats/progress_line.h"
+#include "tools/zsf/formats/read_in_child.h"
 #include "tools/zsf/formats/zsf_font_builder.h"
 #include "tools/zsf/input_file.h"
 #include "tools/zsf/new_font_file.h"
@@ -74,8 +75,10 @@ int RunImport(const ImportCommand& command, CommandArgs args, std::ostream& out,
         return ReportError(err, name, sourcePath + ": larger than the 256 MiB an import reads",
                            kExitFailed);
 
-    const ReadResult result = command.read(
-        std::string_view(reinterpret_cast<const char*>(content.data.get()), content.size), options);
+    // The source is parsed in a child process under limits: a fault of the
+    // parser costs one message, and the result is checked as it comes back.
+    const std::string_view text(reinterpret_cast<const char*>(content.data.get()), content.size);
+    const ReadResult result = ReadInChild([&] { return command.read(text, options); });
     if (!result.fatal.empty())
         return ReportError(err, name, sourcePath + ": " + result.fatal, kExitFailed);
     const bool skipBad = parsed->Has("--skip-bad");
