@@ -26,6 +26,13 @@ float MostCommon(const Values& values, float fallback) {
     return best;
 }
 
+// The name on one header line: control characters become spaces.
+std::string OneLine(std::string text) {
+    for (char& c : text)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = ' ';
+    return text;
+}
+
 }  // namespace
 
 std::string WriteLffFont(const ZsfFontContent& font, LossReport& report) {
@@ -47,7 +54,7 @@ std::string WriteLffFont(const ZsfFontContent& font, LossReport& report) {
         "# Format:            LibreCAD Font 1\n"
         "# Creator:           zsf\n"
         "# Name:              " +
-        font.name +
+        OneLine(font.name) +
         "\n"
         "# Encoding:          UTF-8\n"
         "# LetterSpacing:     " +
