@@ -16,8 +16,10 @@ struct Calls {
 };
 
 Calls TracedImport(const std::vector<std::string>& args, const TempDir& dir) {
+    // LeakSanitizer cannot run under a tracer: the sanitizer build leaves it out here.
     std::string command =
-        "strace -f -y -qq -e trace=write,pwrite64,writev,fsync,fdatasync,rename,"
+        "ASAN_OPTIONS=detect_leaks=0 strace -f -y -qq -e "
+        "trace=write,pwrite64,writev,fsync,fdatasync,rename,"
         "renameat,renameat2 -o " +
         dir.Path("trace") + " " + ZYR_TEST_BIN_DIR + "/zsf";
     for (const std::string& arg : args) command += " '" + arg + "'";

@@ -46,7 +46,7 @@ std::optional<StoredChar> ReadStoredChar(const std::string& fontPath, std::uint1
     if (!glyph || !size) return std::nullopt;
     StoredChar stored{*glyph, size->fLeftSide, size->fRightSide, size->fAdvance, {}};
     for (const KerningChar& pair : font.Pairs(code))
-        stored.pairs.emplace_back(pair.nPrevChar, pair.fKerning);
+        stored.pairs.emplace_back(std::uint16_t{pair.nPrevChar}, float{pair.fKerning});
     return stored;
 }
 
