@@ -174,9 +174,9 @@ TEST(ExportFormats, EachLossIsCountedAndOnlyALossGivesStatusOne) {
     };
     const Case cases[] = {
         {"svgfont",
-         "lost: 1 glyphs: their codes stand for no character in the code page\n  65409 (0xFF81)\n"},
+         "lost: 1 glyph: codes that stand for no character in the code page\n  65409 (0xFF81)\n"},
         {"lff",
-         "lost: 1 advances: LibreCAD has one letter spacing (1.5) and one word spacing (6) "
+         "lost: 1 advance: LibreCAD has one letter spacing (1.5) and one word spacing (6) "
          "for all glyphs; these change by up to 0.5 units\n  65 'A'\n"},
         {"dxf", "lost: 3 kerning pairs: a DXF sheet holds no kerning\n"},
     };

@@ -137,7 +137,7 @@ std::optional<std::vector<std::uint8_t>> WriteDxfSheet(const ZsfFontContent& fon
     }
     report.Lose(font.pairs.size(), "kerning pairs", "a DXF sheet holds no kerning");
     if (!font.unreadable.empty())
-        report.Lose(font.unreadable.size(), "glyphs", "their records in the font are damaged");
+        report.Lose(font.unreadable.size(), "glyphs", "damaged records in the font");
     report.Note("a DXF sheet is for looking at and cutting; no import reads it back as a font");
     return bytes;
 }

@@ -27,14 +27,13 @@ std::vector<GlyphWithCharacter> GlyphsWithCharacters(const ZsfFontContent& font,
         }
         glyphs.push_back({&glyph, *character});
     }
-    report.Lose(noCharacter.size(), "glyphs", "their codes stand for no character in the code page",
+    report.Lose(noCharacter.size(), "glyphs", "codes that stand for no character in the code page",
                 noCharacter);
-    report.Lose(notHeld.size(), "glyphs",
-                "their characters are control characters, which XML cannot hold", notHeld);
+    report.Lose(notHeld.size(), "glyphs", "control characters, which XML cannot hold", notHeld);
     if (!font.unreadable.empty()) {
         std::vector<std::string> codes;
         for (const std::uint16_t code : font.unreadable) codes.push_back(CodeName(code));
-        report.Lose(codes.size(), "glyphs", "their records in the font are damaged", codes);
+        report.Lose(codes.size(), "glyphs", "damaged records in the font", codes);
     }
     return glyphs;
 }

@@ -5,7 +5,10 @@ namespace formats {
 void LossReport::Lose(std::size_t count, const std::string& things, const std::string& why,
                       std::vector<std::string> examples) {
     if (count == 0) return;
-    std::string line = "lost: " + std::to_string(count) + " " + things + ": " + why;
+    // things is plural ("glyphs", "kerning pairs"); one of them is said as one.
+    const std::string named =
+        count == 1 && things.ends_with('s') ? things.substr(0, things.size() - 1) : things;
+    std::string line = "lost: " + std::to_string(count) + " " + named + ": " + why;
     if (!examples.empty()) {
         line += "\n  ";
         for (std::size_t i = 0; i < examples.size() && i < kExamplesShown; ++i)

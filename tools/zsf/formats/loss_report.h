@@ -11,6 +11,7 @@ namespace formats {
 class LossReport {
   public:
     // count things of one kind are lost for the reason; examples name some.
+    // things in the plural; one of them is written in the singular.
     void Lose(std::size_t count, const std::string& things, const std::string& why,
               std::vector<std::string> examples = {});
     // A change that loses precision beyond the format's own.

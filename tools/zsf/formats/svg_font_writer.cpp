@@ -93,7 +93,7 @@ std::string WriteSvgFont(const ZsfFontContent& font, LossReport& report) {
                SvgGlyphName(g.character) + "\" horiz-adv-x=\"" + Number(glyph.advance) + "\"" +
                (d.empty() ? "" : " d=\"" + d + "\"") + "/>\n";
     }
-    report.Lose(dots, "strokes", "they have no length (dots), and SVG readers draw none", dotted);
+    report.Lose(dots, "strokes", "dots (no length), which SVG readers do not draw", dotted);
 
     std::vector<std::string> lostPairs;
     for (const StoredPair& pair : font.pairs) {
