@@ -102,13 +102,16 @@ int RunExport(CommandArgs args, std::ostream& out, std::ostream& err) {
                                "to upgrade it first",
                            kExitFailed);
     formats::ProgressLine progress(err, "export", font.CharCount());
+    progress.Step("reading the font");
     const formats::ZsfFontContent content = formats::ReadZsfFontContent(font);
+    progress.Clear();
     if (font.ReadFailed())
         return ReportError(err, "export", fontPath + ": " + font.ReadFailure(), kExitCannotAccess);
-    progress.Update(font.CharCount() / 2);
+    progress.Step("writing " + std::string(name));
 
     formats::LossReport report;
     if (name == "svg") {
+        progress.Clear();  // the folder export writes its own warnings
         const int status = ExportGlyphSvgs(fontPath, *output, out, err, written);
         if (status != kExitOk) return status;
         report.Lose(content.pairs.size(), "kerning pairs", "an SVG of one glyph holds no kerning");
@@ -129,13 +132,16 @@ int RunExport(CommandArgs args, std::ostream& out, std::ostream& err) {
         verifyAs = formats::ExportFormat::Jhf;
     } else {
         auto bytes = formats::WriteDxfSheet(content, report, error);
-        if (!bytes) return ReportError(err, "export", *output + ": " + error, kExitCannotAccess);
+        if (!bytes) {
+            progress.Clear();
+            return ReportError(err, "export", *output + ": " + error, kExitCannotAccess);
+        }
         file.bytes = std::move(*bytes);
     }
     if (!file.text.empty()) file.bytes.assign(file.text.begin(), file.text.end());
-    if (!WriteOutputFile(*output, file.bytes, fontPath, error))
-        return ReportError(err, "export", error, kExitCannotAccess);
-    progress.Update(font.CharCount());
+    const bool saved = WriteOutputFile(*output, file.bytes, fontPath, error);
+    progress.Clear();
+    if (!saved) return ReportError(err, "export", error, kExitCannotAccess);
 
     std::size_t strokes = 0;
     for (const formats::StoredGlyph& glyph : content.glyphs) strokes += glyph.glyph.curves.size();

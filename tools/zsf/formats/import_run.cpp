@@ -17,6 +17,9 @@
 namespace formats {
 namespace {
 
+// About what one glyph takes in a source file, to guess whether it is large.
+constexpr std::size_t kBytesPerGlyphGuess = 400;
+
 constexpr KnownOption kOptions[] = {
     {"--name", true}, {"--code-page", true}, {"--skip-bad", false}, {"--tolerance", true}};
 
@@ -75,49 +78,54 @@ int RunImport(const ImportCommand& command, CommandArgs args, std::ostream& out,
         return ReportError(err, name, sourcePath + ": larger than the 256 MiB an import reads",
                            kExitFailed);
 
+    // A large source (a CJK font) is worth a line on the terminal while it is
+    // read and built; it is cleared before anything else is written.
+    ProgressLine progress(err, std::string(name), content.size / kBytesPerGlyphGuess);
+    auto fail = [&](const std::string& message, int status) {
+        progress.Clear();
+        return ReportError(err, name, message, status);
+    };
     // The source is parsed in a child process under limits: a fault of the
     // parser costs one message, and the result is checked as it comes back.
     const std::string_view text(reinterpret_cast<const char*>(content.data.get()), content.size);
+    progress.Step("reading " + std::filesystem::path(sourcePath).filename().string());
     const ReadResult result = ReadInChild([&] { return command.read(text, options); });
-    if (!result.fatal.empty())
-        return ReportError(err, name, sourcePath + ": " + result.fatal, kExitFailed);
+    if (!result.fatal.empty()) return fail(sourcePath + ": " + result.fatal, kExitFailed);
     const bool skipBad = parsed->Has("--skip-bad");
     if (!result.badGlyphs.empty() && !skipBad)
-        return ReportError(err, name,
-                           sourcePath + ": " + result.badGlyphs.front().what +
-                               FaultCount(result.badGlyphs.size() - 1) +
-                               "; --skip-bad imports the other glyphs",
-                           kExitFailed);
+        return fail(sourcePath + ": " + result.badGlyphs.front().what +
+                        FaultCount(result.badGlyphs.size() - 1) +
+                        "; --skip-bad imports the other glyphs",
+                    kExitFailed);
 
     const std::string* givenName = parsed->Value("--name");
     const std::string fontName = givenName ? *givenName
                                  : !result.font.name.empty()
                                      ? result.font.name
                                      : std::filesystem::path(sourcePath).stem().string();
-    ProgressLine progress(err, std::string(name), result.font.glyphs.size());
+    progress.Step("building " + std::to_string(result.font.glyphs.size()) + " glyphs");
     const ZsfFontPlan plan = PlanZsfFont(result.font, fontName);
     if (plan.glyphs.empty())
-        return ReportError(err, name, sourcePath + ": holds no glyph that a font can store",
-                           kExitFailed);
+        return fail(sourcePath + ": holds no glyph that a font can store", kExitFailed);
     std::vector<std::uint8_t> bytes;
     if (const zsf::Outcome built = zsf::BuildNewFont(plan.head, plan.glyphs, bytes); !built)
-        return ReportError(
-            err, name,
+        return fail(
             sourcePath + ": the font cannot be built (" + zsf::NameOf(built.code) +
                 (built.charCode != zsf::kNoCharCode
                      ? " at code " + DescribeCode(static_cast<std::uint16_t>(built.charCode))
                      : std::string()) +
                 ")",
             kExitFailed);
-    progress.Update(result.font.glyphs.size());
+    progress.Step("writing " + std::filesystem::path(fontPath).filename().string());
     switch (CreateFontFile(bytes, fontPath, error)) {
         case CreateResult::Created:
             break;
         case CreateResult::Exists:
-            return ReportError(err, name, fontPath + ": " + error, kExitFailed);
+            return fail(fontPath + ": " + error, kExitFailed);
         case CreateResult::CannotWrite:
-            return ReportError(err, name, fontPath + ": " + error, kExitCannotAccess);
+            return fail(fontPath + ": " + error, kExitCannotAccess);
     }
+    progress.Clear();
     WriteImportSummary(out, ImportSummary{sourcePath, fontPath, &plan, &result});
     return kExitOk;
 }

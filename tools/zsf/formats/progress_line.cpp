@@ -12,7 +12,18 @@ ProgressLine::ProgressLine(std::ostream& err, std::string what, std::size_t tota
 }
 
 ProgressLine::~ProgressLine() {
+    Clear();
+}
+
+void ProgressLine::Clear() {
     if (m_err && m_shownPercent <= 100) *m_err << "\r\033[K" << std::flush;
+    m_shownPercent = 101;
+}
+
+void ProgressLine::Step(const std::string& step) {
+    if (!m_err) return;
+    m_shownPercent = 0;
+    *m_err << "\r\033[K" << m_what << ": " << step << std::flush;
 }
 
 void ProgressLine::Update(std::size_t done) {

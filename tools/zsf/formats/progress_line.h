@@ -13,6 +13,10 @@ class ProgressLine {
     ProgressLine(std::ostream& err, std::string what, std::size_t total);
     ~ProgressLine();
     void Update(std::size_t done);
+    // A step whose share of the work is not counted ("reading kst32b.lff").
+    void Step(const std::string& step);
+    // Takes the line away, before other output.
+    void Clear();
 
   private:
     std::ostream* m_err = nullptr;  // null when nothing is shown
