@@ -1,8 +1,8 @@
 #include "tools/zsf/formats/lff_reader.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
-#include <cstdio>
 #include <optional>
 #include <unordered_map>
 
