@@ -52,8 +52,7 @@ TEST(ImportLff, EveryDebianFontImportsAndIsSound) {
         }
         ASSERT_EQ(run.status, 0) << run.err;
         EXPECT_EQ(run.err, "");
-        const ToolRun check = RunZsfHere({"check", font});
-        EXPECT_EQ(check.out, font + ": sound\n");
+        EXPECT_TRUE(CheckCallsSound(font));
     }
     EXPECT_EQ(FolderEntries(dir.Dir()).size(), fonts.size());  // no temporary file is left
 }

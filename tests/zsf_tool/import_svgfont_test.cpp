@@ -24,7 +24,7 @@ TEST(ImportSvgFont, EveryDebianFontImportsAndIsSound) {
         const ToolRun run = RunZsfHere({"import-svgfont", svg.string(), font});
         ASSERT_EQ(run.status, 0) << run.err;
         EXPECT_EQ(run.err, "");
-        EXPECT_EQ(RunZsfHere({"check", font}).out, font + ": sound\n");
+        EXPECT_TRUE(CheckCallsSound(font));
         EXPECT_GE(StoredCodes(font).size(), 180u);
     }
 }
