@@ -33,9 +33,21 @@ bool FontCatalogue::Open(const std::string& path, std::string* error) {
         entry.hasSize = font->GetCharSizeData(entry.code, entry.size) != FALSE;
         if (!entry.hasSize) {
             if (font->CurveEntryOf(entry.code) == 0) continue;
+            // As the layout sets it: the header's bearings around the ink.
             entry.size = {};
-            entry.size.fLeftSide = font->m_pFontHead ? DefaultBearing(*font, true) : 0;
-            entry.size.fRightSide = font->m_pFontHead ? DefaultBearing(*font, false) : 0;
+            entry.size.fLeftSide = DefaultBearing(*font, true);
+            entry.size.fRightSide = DefaultBearing(*font, false);
+            if (const auto glyph = font->GlyphOfCode(entry.code)) {
+                bool any = false;
+                for (const zsf::Curve& curve : glyph->curves)
+                    for (const zsf::Point& p : curve.points) {
+                        entry.size.fMinX = any ? std::min(entry.size.fMinX, p.x) : p.x;
+                        entry.size.fMaxX = any ? std::max(entry.size.fMaxX, p.x) : p.x;
+                        any = true;
+                    }
+            }
+            entry.size.fAdvance = entry.size.fLeftSide + (entry.size.fMaxX - entry.size.fMinX) +
+                                  entry.size.fRightSide;
         }
         entries.push_back(entry);
     }

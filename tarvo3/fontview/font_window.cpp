@@ -117,6 +117,18 @@ bool FontWindow::OpenFont(const std::string& path, std::string* error) {
     return true;
 }
 
+void FontWindow::Reload() {
+    if (!m_catalogue->IsOpen()) return;
+    std::optional<std::uint16_t> selected;
+    if (const auto position = m_grid->Selected())
+        selected = m_catalogue->Entries()[m_grid->Shown()[*position]].code;
+    std::string error;
+    if (!OpenFont(m_catalogue->Path(), &error) || !selected) return;
+    const auto& shown = m_grid->Shown();
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        if (m_catalogue->Entries()[shown[i]].code == *selected) m_grid->Select(i);
+}
+
 void FontWindow::ApplyFilter() {
     GlyphFilter filter;
     std::string problem;

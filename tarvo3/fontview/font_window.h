@@ -31,6 +31,9 @@ class FontWindow : public QMainWindow {
     // the window keeps what it showed.
     bool OpenFont(const std::string& path, std::string* error);
     const FontCatalogue& Catalogue() const { return *m_catalogue; }
+    // Reads the open font again (after the editor stored into it), keeping
+    // the filter and the selected character.
+    void Reload();
 
     // Receives the selected glyph's strokes, placed as stored.
     std::function<void(std::vector<T3Curve>)> placeInDrawing;

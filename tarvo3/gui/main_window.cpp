@@ -87,6 +87,8 @@ void MainWindow::RunPluginItem(const Plugin& plugin, int item) {
     if (!plugin.IsItemAvailable(item)) return;
     plugin.RunItem(item);
     m_view->DrawingChanged();
+    // The editor may have stored into the font the font window shows.
+    if (m_fontWindow) m_fontWindow->Reload();
     ShowSelectionStatus();
 }
 

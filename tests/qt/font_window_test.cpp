@@ -21,6 +21,7 @@
 #include <QTest>
 #include <QWheelEvent>
 
+#include "host/zsf_font.h"
 #include "kernel/document.h"
 #include "kernel/host_settings.h"
 #include "tarvo3/export/export_dialog.h"
@@ -216,6 +217,22 @@ TEST_F(FontWindowTest, CoverageOfTheChosenSetListsTheMissing) {
     EXPECT_EQ(window->Bar()->Text(), QStringLiteral("GB2312 level 1: 2 of 3755 (0.1 %)"));
     EXPECT_FALSE(window->MissingList()->toPlainText().contains(QStringLiteral("中")));
     EXPECT_TRUE(window->MissingList()->toPlainText().startsWith(QStringLiteral("啊")));
+}
+
+TEST_F(FontWindowTest, ReloadShowsWhatWasStoredSinceAndKeepsTheSelection) {
+    TypeInto(window->FilterField(), QStringLiteral("H-o"));
+    ClickCellOf('l');
+    // Another writer stores a glyph for "i" into the font meanwhile.
+    CZsfFont font;
+    ASSERT_TRUE(font.ReadZsfFile(CString::FromUtf8(path)));
+    T3Entity glyph(std::vector<T3Curve>{{0, {{1, 0}, {1, 8}}}});
+    ASSERT_TRUE(font.SetEntToCharCurve('i', glyph.Handle(), 1, 1));
+    window->Reload();
+    EXPECT_EQ(ShownCodes(*window), (std::vector<std::uint16_t>{'H', 'e', 'i', 'l', 'o'}));
+    ASSERT_TRUE(window->Grid()->Selected());
+    EXPECT_EQ(
+        window->Catalogue().Entries()[window->Grid()->Shown()[*window->Grid()->Selected()]].code,
+        'l');
 }
 
 TEST(FontWindowOpen, AFileThatIsNoFontKeepsTheWindowAsItWas) {
