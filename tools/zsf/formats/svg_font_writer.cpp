@@ -2,35 +2,13 @@
 
 #include <map>
 
+#include "interchange/xml_text.h"
 #include "tools/zsf/formats/export_characters.h"
 #include "tools/zsf/formats/unicode_text.h"
 #include "tools/zsf/tool_output.h"
 
 namespace formats {
 namespace {
-
-std::string Escaped(const std::string& text) {
-    std::string out;
-    for (const char c : text) {
-        switch (c) {
-            case '&':
-                out += "&amp;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            case '"':
-                out += "&quot;";
-                break;
-            default:
-                out += static_cast<unsigned char>(c) < 0x20 ? ' ' : c;
-        }
-    }
-    return out;
-}
 
 std::string Number(double value) {
     return FormatFloat(static_cast<float>(value));
@@ -51,7 +29,8 @@ std::string SvgGlyphName(char32_t character) {
 std::string WriteSvgFont(const ZsfFontContent& font, LossReport& report) {
     const std::vector<GlyphWithCharacter> glyphs =
         GlyphsWithCharacters(font, CharacterRule::XmlCharacter, report);
-    const std::string name = Escaped(font.name.empty() ? std::string("font") : font.name);
+    const std::string name =
+        interchange::XmlAttributeText(font.name.empty() ? std::string("font") : font.name);
     double defaultAdvance = 0;
     for (const GlyphWithCharacter& g : glyphs)
         if (g.character == U' ') defaultAdvance = g.glyph->advance;
