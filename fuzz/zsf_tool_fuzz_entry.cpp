@@ -1,5 +1,6 @@
 #include "fuzz/zsf_tool_fuzz_entry.h"
 
+#include <cstdio>
 #include <set>
 #include <span>
 #include <sstream>
@@ -11,6 +12,7 @@
 #include "format/zsf_tables.h"
 #include "format/zsf_upgrade.h"
 #include "framework/byte_reader.h"
+#include "framework/safe_file.h"
 #include "fuzz/fuzz_support.h"
 #include "host/zsf_font.h"
 #include "tools/zsf/commands.h"
@@ -79,4 +81,24 @@ void ZsfToolFuzzOneInput(const std::uint8_t* data, std::size_t size) {
     const int one = Run(RunDump, {file.Path(), "--code", std::to_string(code)});
     Require(one == 0 || one == 1, "zsf dump --code failed otherwise than as told");
     Require(Run(RunInfo, {file.Path()}) == expected, "zsf info disagrees with the reader");
+
+    // The stroke-quality commands: warnings never turn a sound font damaged,
+    // and an optimized copy of a sound font is sound.
+    Require(Run(RunCheck, {file.Path(), "--json"}) == (check.Sound() ? 0 : 1),
+            "zsf check --json disagrees with its findings");
+    Require(Run(RunTravel, {file.Path()}) == expected, "zsf travel disagrees with the reader");
+    Require(Run(RunCoverage, {file.Path(), "--set", "ascii"}) == expected,
+            "zsf coverage disagrees with the reader");
+    zsf::FontImage image;
+    const bool rewritable = zsf::ValidateFont(bytes, image).ok();
+    const std::string optimized = file.Path() + ".optimized";
+    Require(Run(RunOptimize, {file.Path(), "-o", optimized}) == (rewritable ? 0 : 1),
+            "zsf optimize disagrees with the validator");
+    if (rewritable) {
+        std::vector<std::uint8_t> written;
+        Require(
+            ReadFileContent(optimized, written) && CheckFontFile(written).Sound() == check.Sound(),
+            "zsf optimize wrote a font of another soundness");
+    }
+    std::remove(optimized.c_str());
 }

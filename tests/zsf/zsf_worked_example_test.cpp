@@ -3,9 +3,9 @@
 // (40 bytes), codes 0 and 2 without records.
 #include <gtest/gtest.h>
 
-#include "format/zsf_rebuild.h"
 #include "host/t3_entity.h"
 #include "host/zsf_font.h"
+#include "kernel/zsf/zsf_store.h"
 #include "zsf_test_support.h"
 
 namespace {

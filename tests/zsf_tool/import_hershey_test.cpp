@@ -43,7 +43,10 @@ TEST_P(ImportEachHersheyFont, BecomesASoundFontWithEveryGlyph) {
 
     const ToolRun check = RunZsfProgram({"check", font}, dir);
     EXPECT_EQ(check.status, 0) << check.out;
-    EXPECT_EQ(check.out, font + ": sound\n");
+    // Sound; the script and symbol fonts draw beyond their advance, which is a
+    // warning only.
+    EXPECT_NE(check.out.find(font + ": sound"), std::string::npos) << check.out;
+    EXPECT_EQ(check.out.find("offset "), std::string::npos) << check.out;
 
     // Every glyph the reader finds is in the font, readable.
     std::string error;

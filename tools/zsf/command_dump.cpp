@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "tools/zsf/char_codes.h"
+#include "tools/zsf/code_names.h"
 #include "tools/zsf/command_args.h"
 #include "tools/zsf/commands.h"
 #include "tools/zsf/font_source.h"
@@ -58,7 +59,7 @@ std::string Point(const zsf::Point& p) {
 }
 
 void WriteCharText(const CharData& c, std::ostream& out) {
-    out << "\ncode " << DescribeCode(c.code) << "\n";
+    out << "\ncode " << NameOfCode(c.code) << "\n";
     if (c.glyph) {
         GlyphExtent extent;
         out << "  glyph: " << Count(c.glyph->curves.size(), "curve", "curves");
@@ -83,7 +84,7 @@ void WriteCharText(const CharData& c, std::ostream& out) {
             << Point({c.size->fMaxX, c.size->fMaxY}) << ", advance "
             << FormatFloat(c.size->fAdvance) << "\n";
         for (const KerningChar& pair : c.pairs)
-            out << "  kerning after code " << DescribeCode(pair.nPrevChar) << ": "
+            out << "  kerning after code " << NameOfCode(pair.nPrevChar) << ": "
                 << FormatFloat(pair.fKerning) << "\n";
     } else {
         out << "  size record: " << (c.sizeEntry ? "damaged, cannot be read" : "none") << "\n";
@@ -173,7 +174,7 @@ int RunDump(CommandArgs args, std::ostream& out, std::ostream& err) {
         if (!font.HasGlyphEntry(*only) && !font.HasSizeEntry(*only))
             return ReportError(
                 err, "dump",
-                path + ": code " + DescribeCode(*only) + " has neither a glyph nor a size record",
+                path + ": code " + NameOfCode(*only) + " has neither a glyph nor a size record",
                 kExitFailed);
         codes.push_back(*only);
     } else {

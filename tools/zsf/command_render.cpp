@@ -1,4 +1,5 @@
 #include <cmath>
+#include <optional>
 #include <string_view>
 
 #include "framework/cstring.h"
@@ -8,22 +9,27 @@
 #include "tools/zsf/stroke_image.h"
 #include "tools/zsf/text_layout.h"
 #include "tools/zsf/tool_output.h"
+#include "tools/zsf/travel_overlay.h"
 
 namespace {
 
 constexpr std::string_view kHelp =
     "Usage: zsf render FONT TEXT -o OUT.svg|OUT.png [--size H] [--no-kerning]\n"
+    "                  [--travel]\n"
     "Sets TEXT with the font and writes an SVG of its strokes or a PNG image, chosen\n"
     "by the extension of OUT. Each character's glyph starts its left side bearing\n"
     "after the pen, which then moves on by left bearing + glyph width + right\n"
     "bearing; the kerning stored for each pair of characters is added to the space\n"
     "before the second. A line break in TEXT (in bash: $'one\\ntwo') starts a new\n"
     "line one cell height lower. A character the font lacks is left as an empty\n"
-    "cell, with a warning.\n"
+    "cell, with a warning; a space the font lacks is such a cell without one.\n"
     "\n"
     "  -o OUT         the SVG or PNG file to write (replaced if it exists)\n"
     "  --size H       one cell height in pixels (default 64)\n"
     "  --no-kerning   ignore the font's kerning pairs\n"
+    "  --travel       also draw each glyph's pen-up moves as thin dashed red lines\n"
+    "                 and number its strokes at their starts, with an arrow for the\n"
+    "                 direction each is burned in\n"
     "\n"
     "Use -- before a TEXT that starts with a minus sign. The font file is only read;\n"
     "an OUT that names the font file itself is refused.\n"
@@ -32,7 +38,8 @@ constexpr std::string_view kHelp =
     "tables are damaged, its cell height is not above 0, or the PNG would be too\n"
     "large; 2 wrong usage, FONT cannot be read, or OUT cannot be written.\n";
 
-constexpr KnownOption kOptions[] = {{"-o", true}, {"--size", true}, {"--no-kerning", false}};
+constexpr KnownOption kOptions[] = {
+    {"-o", true}, {"--size", true}, {"--no-kerning", false}, {"--travel", false}};
 constexpr double kDefaultSize = 64;
 constexpr double kMaxSize = 4096;
 
@@ -43,6 +50,12 @@ bool EndsWith(std::string_view text, std::string_view end) {
         if ((c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c) != end[i]) return false;
     }
     return true;
+}
+
+// A space needs no glyph: without one it is an empty cell, as the font's
+// cell width says, and no cause for a warning.
+bool IsSpace(const std::string& utf8) {
+    return utf8 == " " || utf8 == "\u3000";
 }
 
 }  // namespace
@@ -87,19 +100,22 @@ int RunRender(CommandArgs args, std::ostream& out, std::ostream& err) {
                                "cannot be scaled",
                            kExitFailed);
     for (const std::string& missing : layout.missing)
-        ReportError(
-            err, "render",
-            "warning: the font has no glyph for \"" + missing + "\"; its cell is left empty",
-            kExitOk);
+        if (!IsSpace(missing))
+            ReportError(
+                err, "render",
+                "warning: the font has no glyph for \"" + missing + "\"; its cell is left empty",
+                kExitOk);
 
     const Canvas canvas = CanvasFor(layout.box, layout.lineHeight, size);
+    std::optional<TravelOverlay> overlay;
+    if (parsed->Has("--travel")) overlay = TravelOverlayOf(layout);
     std::vector<std::uint8_t> content;
     if (png) {
-        auto image = StrokesToPng(layout.strokes, canvas, error);
+        auto image = StrokesToPng(layout.strokes, canvas, error, overlay ? &*overlay : nullptr);
         if (!image) return ReportError(err, "render", error, kExitFailed);
         content = std::move(*image);
     } else {
-        const std::string svg = StrokesToSvg(layout.strokes, canvas);
+        const std::string svg = StrokesToSvg(layout.strokes, canvas, overlay ? &*overlay : nullptr);
         content.assign(svg.begin(), svg.end());
     }
     if (!WriteOutputFile(*outPath, content, fontPath, error))

@@ -15,6 +15,9 @@ int RunDump(CommandArgs args, std::ostream& out, std::ostream& err);
 int RunRender(CommandArgs args, std::ostream& out, std::ostream& err);
 int RunExport(CommandArgs args, std::ostream& out, std::ostream& err);
 int RunImportHershey(CommandArgs args, std::ostream& out, std::ostream& err);
+int RunTravel(CommandArgs args, std::ostream& out, std::ostream& err);
+int RunOptimize(CommandArgs args, std::ostream& out, std::ostream& err);
+int RunCoverage(CommandArgs args, std::ostream& out, std::ostream& err);
 
 // One subcommand: dispatch and the tool's help are both made from the table.
 struct ToolCommand {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -72,11 +71,9 @@ class Walker {
             m_spans.push_back(
                 {*m_walk.sizeTablePos, zsf::kTableEntrySize * count, Kind::SizeTable, 0});
 
-        m_hasGlyph.assign(count, false);
         for (std::uint32_t code = 0; code < count; ++code) {
             const auto c = static_cast<std::uint16_t>(code);
             if (zsf::IsPresentEntry(curveEntries[code])) {
-                m_hasGlyph[code] = true;
                 CheckCurveRecord(c, curveEntries[code],
                                  *m_walk.curveTablePos + zsf::kTableEntrySize * code);
             }
@@ -111,24 +108,6 @@ class Walker {
     void CheckCurveRecord(std::uint16_t code, Offset at, Offset entryAt) {
         if (!EntryInsideFile(code, at, entryAt, "curve")) return;
         if (!m_checkedCurves.insert(at).second) return;
-        // Walked in place: the text of a fault is made only for a point that has one.
-        struct PointCheck {
-            Walker& walker;
-            std::uint16_t code;
-            void Curve(std::uint32_t, std::uint8_t, std::uint16_t, Offset) {}
-            void Point(std::uint32_t curve, std::uint32_t index, zsf::Point point, Offset at) {
-                if (std::isfinite(point.x) && std::isfinite(point.y)) [[likely]]
-                    return;
-                const std::string where =
-                    Code(code) + ": point " + Num(index) + " of curve " + Num(curve);
-                if (!std::isfinite(point.x))
-                    walker.Add(at,
-                               where + " has x " + FormatFloat(point.x) + ", not a finite number");
-                if (!std::isfinite(point.y))
-                    walker.Add(at + sizeof(float),
-                               where + " has y " + FormatFloat(point.y) + ", not a finite number");
-            }
-        };
         zsf::WorkBudget unlimited;  // each record is walked once: bounded by the file's size
         std::uint64_t length = 0;
         if (!zsf::MeasureCurveRecord(m_walk.file, at, unlimited, length)) {
@@ -138,7 +117,8 @@ class Walker {
                         " runs past the end of the file");
             return;
         }
-        zsf::WalkCurveRecord(m_walk.file, at, unlimited, PointCheck{*this, code});
+        // Coordinates that are no number leave the structure sound; the
+        // warnings name them.
         m_spans.push_back({at, length, Kind::Curve, code});
     }
 
@@ -184,20 +164,12 @@ class Walker {
     }
 
     void CheckPairs(const SizeRecordPlace& place) {
-        std::map<std::uint16_t, std::uint32_t> firstIndex;
         for (std::uint32_t i = 0; i < place.pairs; ++i) {
             const auto pair = zsf::ReadKernPair(m_walk.file, place.offset, i);
             if (!pair) break;  // cannot happen: the pairs were measured inside the file
             const Offset pairAt = place.offset + zsf::kSizeRecordSize + zsf::kKernPairSize * i;
             const std::string where = Code(place.code) + ": kerning pair " + Num(i);
-            const std::uint16_t prev = pair->prevChar;
-            // Without a sound curve table no code is known to have a glyph.
-            if (m_walk.curveTablePos && (prev >= m_hasGlyph.size() || !m_hasGlyph[prev]))
-                Add(pairAt, where + " names " + Code(prev) + ", which has no glyph in the font");
-            const auto [first, isNew] = firstIndex.emplace(prev, i);
-            if (!isNew)
-                Add(pairAt, where + " names " + Code(prev) + " again (first in pair " +
-                                Num(first->second) + ")");
+            // Pairs naming a code without a glyph, or one code twice, are warnings.
             if (!std::isfinite(pair->kerning))
                 Add(pairAt + 2,
                     where + " has kerning " + FormatFloat(pair->kerning) + ", not a finite number");
@@ -230,7 +202,6 @@ class Walker {
     const RecordWalk& m_walk;
     CheckResult& m_result;
     std::vector<Span> m_spans;
-    std::vector<bool> m_hasGlyph;
     std::vector<SizeRecordPlace> m_sizeRecords;
     std::unordered_set<Offset> m_checkedCurves, m_checkedSizes;
 };

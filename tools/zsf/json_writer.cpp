@@ -1,5 +1,6 @@
 #include "tools/zsf/json_writer.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -77,6 +78,18 @@ JsonWriter& JsonWriter::Integer(std::int64_t value) {
 JsonWriter& JsonWriter::Float(float value) {
     BeforeValue();
     m_out << (std::isfinite(value) ? FormatFloat(value) : "null");
+    return *this;
+}
+
+JsonWriter& JsonWriter::Double(double value) {
+    BeforeValue();
+    if (!std::isfinite(value)) {
+        m_out << "null";
+        return *this;
+    }
+    char text[32];
+    const auto result = std::to_chars(text, text + sizeof text, value);
+    m_out << std::string_view(text, result.ptr);
     return *this;
 }
 

@@ -22,6 +22,8 @@ class JsonWriter {
     JsonWriter& String(std::string_view utf8);
     JsonWriter& Integer(std::int64_t value);
     JsonWriter& Float(float value);
+    // The shortest text that reads back as exactly this double.
+    JsonWriter& Double(double value);
     JsonWriter& Bool(bool value);
     JsonWriter& Null();
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tools/zsf/text_layout.h"
+#include "tools/zsf/travel_overlay.h"
 
 struct Canvas {
     LayoutBox box;           // the drawing units shown
@@ -22,7 +23,11 @@ Canvas CanvasFor(const LayoutBox& box, double cellHeight, double pixelsPerCell);
 
 inline constexpr int kMaxImageSide = 16384;  // pixels, for PNG
 
-std::string StrokesToSvg(const std::vector<Stroke>& strokes, const Canvas& canvas);
+// With an overlay, its pen-up moves are drawn as thin dashed red lines over the
+// strokes, and each stroke's number and an arrow for its direction in blue.
+std::string StrokesToSvg(const std::vector<Stroke>& strokes, const Canvas& canvas,
+                         const TravelOverlay* overlay = nullptr);
 // Nullopt, with the reason in error, for an image larger than kMaxImageSide.
 std::optional<std::vector<std::uint8_t>> StrokesToPng(const std::vector<Stroke>& strokes,
-                                                      const Canvas& canvas, std::string& error);
+                                                      const Canvas& canvas, std::string& error,
+                                                      const TravelOverlay* overlay = nullptr);

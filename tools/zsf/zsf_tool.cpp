@@ -11,12 +11,21 @@ namespace {
 
 constexpr std::array kCommands = {
     ToolCommand{"info", "FONT", "name, version, cell sizes, bearings and counts", RunInfo},
-    ToolCommand{"check", "FONT", "validate the whole file; each problem and its offset", RunCheck},
+    ToolCommand{"check", "FONT [--json] [--strict]",
+                "validate the whole file; each problem and its offset,\nthen warnings about "
+                "strokes and kerning",
+                RunCheck},
     ToolCommand{"dump", "FONT [--code N | --char C] [--json]",
                 "the header, and each character's curves, bearings\nand kerning pairs", RunDump},
     ToolCommand{"render", "FONT TEXT -o OUT.svg|OUT.png [--size H] [--no-kerning]",
                 "set TEXT with the font as an SVG of strokes or a PNG", RunRender},
     ToolCommand{"export", "FONT DIR", "one SVG per stored glyph, named by its code", RunExport},
+    ToolCommand{"coverage", "FONT --set ascii|latin1|gb2312-1|gb2312-2|gb2312|gbk [--missing]",
+                "how many characters of a set the font has, by row", RunCoverage},
+    ToolCommand{"travel", "FONT [--char C | --code N] [--json]",
+                "drawn length, pen-up travel and pen lifts of each glyph", RunTravel},
+    ToolCommand{"optimize", "FONT -o OUT [--keep-order] [--chars TEXT]",
+                "a copy of the font whose strokes burn with less\npen-up travel", RunOptimize},
     ToolCommand{"import-hershey", "JHF FONT", "build a new font from a Hershey font",
                 RunImportHershey},
 };
@@ -29,8 +38,9 @@ constexpr std::string_view kHelpHead =
 
 constexpr std::string_view kHelpTail =
     "\n"
-    "\"zsf COMMAND --help\" describes a command. Only import-hershey writes a font\n"
-    "file, and only a new one. Every error is one line on the standard error.\n"
+    "\"zsf COMMAND --help\" describes a command. Only import-hershey and optimize\n"
+    "write font files, and never over FONT. Every error is one line on the standard\n"
+    "error.\n"
     "\n"
     "Exit status: 0 success; 1 the files were read, but what they hold does not\n"
     "allow the command (not a font file, a damaged one, a missing character);\n"

@@ -1,0 +1,36 @@
+#include "tools/zsf/code_names.h"
+
+#include <cstdio>
+
+#include "framework/cstring.h"
+#include "host/qglobal.h"
+#include "tools/zsf/char_codes.h"
+
+std::optional<std::string> CharacterOfCode(std::uint16_t code) {
+    char16_t unit = 0;
+    if (code <= 0xFF) {
+        unit = code;
+    } else {
+        // A double-byte form is its two bytes; codes 0xFF80 and above are a
+        // one-byte form above 0x7F, widened with its sign.
+        char bytes[2] = {static_cast<char>(code >> 8), static_cast<char>(code & 0xFF)};
+        const bool oneByte = code >= 0xFF80;
+        const CString text = QGlobal::gf_AnsiToStr(oneByte ? bytes + 1 : bytes, oneByte ? 1 : 2);
+        if (text.GetLength() != 1) return std::nullopt;
+        unit = text[0];
+    }
+    if (unit < 0x20 || (unit >= 0x7F && unit < 0xA0)) return std::nullopt;
+    if (CodeOfTypedUnit(unit) != code) return std::nullopt;
+    return CString(std::u16string(1, unit)).ToUtf8();
+}
+
+std::string NameOfCode(std::uint16_t code) {
+    char number[32];
+    if (code >= 0x21 && code <= 0x7E) {
+        std::snprintf(number, sizeof number, "%u '%c'", code, static_cast<char>(code));
+        return number;
+    }
+    std::snprintf(number, sizeof number, "%u (0x%04X)", code, code);
+    const auto character = CharacterOfCode(code);
+    return character ? std::string(number) + " '" + *character + "'" : std::string(number);
+}
