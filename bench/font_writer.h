@@ -1,8 +1,8 @@
 #pragma once
 // A font file written in one pass from a whole set of characters, for the
-// benchmarks' and the documentation's sample fonts: the header, both offset
-// tables over all 65536 codes, then each character's curve and size records
-// (docs/zsf-format.md).
+// benchmarks' and the documentation's sample fonts, through the format
+// library's writer (format/zsf_new_font.h): the header, both offset tables up
+// to the highest code, then each character's curve and size records.
 #include <cstdint>
 #include <map>
 #include <string>
@@ -18,6 +18,8 @@ struct WrittenChar {
     std::vector<std::pair<std::uint16_t, float>> pairs;  // (previous code, kerning)
 };
 
-// False when the file cannot be written (it is replaced crash-safely).
+// False when the characters cannot be stored (a value that is no number, a
+// left-hand code named twice) or the file cannot be written (it is replaced
+// crash-safely).
 bool WriteFontFile(const std::string& path, const FontProperties& properties,
                    const std::map<std::uint16_t, WrittenChar>& chars);

@@ -28,8 +28,8 @@ bool RunTool(const std::vector<std::string>& args) {
 // A font of glyphs of six strokes each, stored in a poor order.
 std::string WriteStrokeFont(const std::string& folder, std::uint16_t glyphs) {
     zsf::FontHead head{};
-    std::copy_n("ZYR SINGLE FONT", 16, head.szMagic);
-    head.nVersion = 512;
+    std::copy_n(zsf::kMagic.data(), zsf::kMagic.size(), head.szMagic);
+    head.nVersion = zsf::kVersion2;
     head.nFlags = 1;
     head.fDoubleWidth = head.fDoubleHeight = 20;
     head.fSingleWidth = 10;
@@ -37,7 +37,7 @@ std::string WriteStrokeFont(const std::string& folder, std::uint16_t glyphs) {
     head.fAscentRatio = 70;
     head.fDescentRatio = 30;
     head.fDefLeftSide = head.fDefRightSide = 2;
-    head.nCurveTablePos = 282;
+    head.nCurveTablePos = zsf::kHeadSize;
     std::vector<zsf::NewGlyph> newGlyphs;
     for (std::uint16_t g = 0; g < glyphs; ++g) {
         zsf::NewGlyph& glyph = newGlyphs.emplace_back();

@@ -6,41 +6,15 @@
 
 #include "interchange/qt_message_catcher.h"
 #include "interchange/svg_geometry_device.h"
+#include "interchange/xml_text.h"
 
 namespace interchange {
-namespace {
-
-// The data as the value of an XML attribute in double quotes.
-std::string Escaped(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (const char c : text) {
-        switch (c) {
-            case '&':
-                out += "&amp;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '"':
-                out += "&quot;";
-                break;
-            case '\0':
-                out += ' ';
-                break;
-            default:
-                out += c;
-        }
-    }
-    return out;
-}
-
-}  // namespace
 
 PathDataResult PathDataToPolylines(std::string_view pathData, double tolerance,
                                    PointBudget& budget) {
     const std::string document = "<svg xmlns=\"http://www.w3.org/2000/svg\"><path d=\"" +
-                                 Escaped(pathData) + "\" fill=\"black\" stroke=\"none\"/></svg>";
+                                 XmlAttributeText(pathData) +
+                                 "\" fill=\"black\" stroke=\"none\"/></svg>";
     PathDataResult result;
     QtMessageCatcher catcher;
     QSvgRenderer renderer;

@@ -2,6 +2,17 @@
 
 #include <cstring>
 
+std::vector<Stroke> StrokesOf(const zsf::Glyph& glyph) {
+    std::vector<Stroke> strokes;
+    strokes.reserve(glyph.curves.size());
+    for (const zsf::Curve& curve : glyph.curves) {
+        Stroke& stroke = strokes.emplace_back();
+        stroke.reserve(curve.points.size());
+        for (const zsf::Point& p : curve.points) stroke.push_back({p.x, p.y});
+    }
+    return strokes;
+}
+
 KernelLayoutFont::KernelLayoutFont(CZsfFont& font) : m_font(font) {
     if (font.m_pFontHead) std::memcpy(&m_head, font.m_pFontHead, sizeof m_head);
 }
@@ -9,12 +20,7 @@ KernelLayoutFont::KernelLayoutFont(CZsfFont& font) : m_font(font) {
 std::optional<std::vector<Stroke>> KernelLayoutFont::Glyph(std::uint16_t code) {
     const auto glyph = m_font.GlyphOfCode(code);
     if (!glyph) return std::nullopt;
-    std::vector<Stroke> strokes;
-    for (const zsf::Curve& curve : glyph->curves) {
-        Stroke& stroke = strokes.emplace_back();
-        for (const zsf::Point& p : curve.points) stroke.push_back({p.x, p.y});
-    }
-    return strokes;
+    return StrokesOf(*glyph);
 }
 
 std::optional<CharSizeData> KernelLayoutFont::Size(std::uint16_t code) {

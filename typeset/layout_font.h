@@ -7,12 +7,16 @@
 #include <vector>
 
 #include "fontfile/font_head.h"
+#include "format/zsf_records.h"
 #include "host/zsf_font.h"
 
 struct LayoutPoint {
     double x = 0, y = 0;
 };
 using Stroke = std::vector<LayoutPoint>;
+
+// A stored glyph's curves as strokes of the layout.
+std::vector<Stroke> StrokesOf(const zsf::Glyph& glyph);
 
 class LayoutFont {
   public:

@@ -48,6 +48,9 @@ TEST(ChildProcess, EachWayOfStoppingGivesItsReason) {
         const char* name;
         std::function<std::string()> work;
         std::string failure;
+        // Generous but for the case that tests it, so that a loaded machine
+        // cannot end a processor-time case by the clock first.
+        int wallSeconds = 60;
     };
     const std::vector<Case> cases = {
         // As a fault ends a process that no handler catches (a sanitizer's would).
@@ -71,7 +74,7 @@ TEST(ChildProcess, EachWayOfStoppingGivesItsReason) {
          []() -> std::string {
              for (;;) pause();
          },
-         "it took longer than 2 s"},
+         "it took longer than 2 s", 2},
         {"too much output", [] { return std::string(2 << 20, 'x'); },
          "its result is larger than its limit of 1 MB"},
         {"exits", []() -> std::string { _exit(4); }, "it ended with exit status 4"},
@@ -80,7 +83,9 @@ TEST(ChildProcess, EachWayOfStoppingGivesItsReason) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto r = RunInChild(c.work, Small());
+        ChildLimits limits = Small();
+        limits.wallSeconds = c.wallSeconds;
+        const auto r = RunInChild(c.work, limits);
         EXPECT_FALSE(r.ok);
         EXPECT_EQ(r.failure, c.failure);
     }

@@ -1,28 +1,40 @@
-// import-hershey under faults: killed at any write, flush or rename of the
-// glyph stores, or stopped by a full disk, it never leaves a font under FONT's
-// name that is not complete, and the next import cleans up what was left.
+// An import under faults: killed at its one write, flush or rename, or stopped
+// by a full disk, it never leaves a font under FONT's name that is not
+// complete, and the next import cleans up what was left.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "tests/support/safe_file_kill.h"
+#include "fontfile/font_head.h"
+#include "format/zsf_new_font.h"
 #include "tool_test_support.h"
 #include "tools/zsf/new_font_file.h"
 
 namespace {
 
-HersheyFont ThreeGlyphs() {
-    HersheyFont font;
-    font.properties.ansiName = "three";
+std::vector<std::uint8_t> ThreeGlyphs() {
+    FontProperties properties;
+    properties.ansiName = "three";
+    std::vector<zsf::NewGlyph> glyphs;
     for (std::uint16_t code : {'A', 'B', 'C'}) {
-        HersheyGlyph& glyph = font.glyphs.emplace_back();
+        zsf::NewGlyph& glyph = glyphs.emplace_back();
         glyph.code = code;
-        glyph.curves.push_back({0, {{1, 0}, {5, 10}, {9, 0}}});
+        glyph.glyph.curves.push_back({0, {{1, 0}, {5, 10}, {9, 0}}});
         glyph.left = glyph.right = 1;
     }
-    return font;
+    std::vector<std::uint8_t> bytes;
+    EXPECT_TRUE(zsf::BuildNewFont(MakeNewFontHead(properties), glyphs, bytes));
+    return bytes;
+}
+
+void KillAtNewFontCall(int n) {
+    static int killAt = 0;
+    killAt = n;
+    SetNewFontHookForTests([](SafeFileCall, int call) {
+        if (call == killAt) raise(SIGKILL);
+    });
 }
 
 // Runs the import in a child process, which the hook may kill; its wait status.
@@ -30,7 +42,7 @@ int g_killAt = 0;
 int ImportInChild(const std::string& fontPath) {
     const pid_t pid = fork();
     if (pid == 0) {
-        if (g_killAt > 0) KillAtSafeFileCall(g_killAt);
+        if (g_killAt > 0) KillAtNewFontCall(g_killAt);
         std::string error;
         _exit(CreateFontFile(ThreeGlyphs(), fontPath, error) == CreateResult::Created ? 0 : 1);
     }
@@ -40,7 +52,7 @@ int ImportInChild(const std::string& fontPath) {
     return status;
 }
 
-TEST(ImportFaults, KilledAtAnyStoreCallLeavesNoFontAndTheNextImportCleansUp) {
+TEST(ImportFaults, KilledAtAnyCallLeavesNoFontAndTheNextImportCleansUp) {
     TempDir reference, dir;
     std::string error;
     ASSERT_EQ(CreateFontFile(ThreeGlyphs(), reference.Path("three.zsf"), error),
@@ -50,10 +62,12 @@ TEST(ImportFaults, KilledAtAnyStoreCallLeavesNoFontAndTheNextImportCleansUp) {
     const std::string font = dir.Path("three.zsf");
 
     bool finished = false;
+    int kills = 0;
     for (g_killAt = 1; g_killAt < 40 && !finished; ++g_killAt) {
         SCOPED_TRACE(g_killAt);
         const int status = ImportInChild(font);
         if (WIFSIGNALED(status)) {
+            ++kills;
             EXPECT_FALSE(std::filesystem::exists(font));     // only complete fonts get the name
             EXPECT_GE(FolderEntries(dir.Dir()).size(), 1u);  // the killed build's leftovers
             ASSERT_EQ(CreateFontFile(ThreeGlyphs(), font, error), CreateResult::Created) << error;
@@ -67,7 +81,7 @@ TEST(ImportFaults, KilledAtAnyStoreCallLeavesNoFontAndTheNextImportCleansUp) {
         std::filesystem::remove(font);
     }
     EXPECT_TRUE(finished);
-    EXPECT_GT(g_killAt, 6);  // several stores were cut short
+    EXPECT_EQ(kills, 3);  // the write, the flush and the rename: the file is written once
 }
 
 TEST(ImportFaults, FullDiskLeavesNothingAndSaysSo) {

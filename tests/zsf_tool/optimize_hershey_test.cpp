@@ -34,6 +34,12 @@ std::vector<SegmentKey> SegmentsOf(const zsf::Glyph& glyph) {
     return segments;
 }
 
+std::vector<std::pair<float, float>> PointsOf(const zsf::Curve& curve) {
+    std::vector<std::pair<float, float>> points;
+    for (const zsf::Point& p : curve.points) points.emplace_back(p.x, p.y);
+    return points;
+}
+
 // Nearest neighbour with reversal from the glyph's origin, as a reference.
 GlyphTravel GreedyTravel(const zsf::Glyph& glyph, const GlyphEnds& ends) {
     std::vector<zsf::Curve> left(glyph.curves);
@@ -131,6 +137,40 @@ TEST(OptimizeHershey, RowmansTravelsHalfAsFarBetweenStrokesAndLessThanGreedy) {
     EXPECT_LT(totals.after.penUp, totals.greedy.penUp);
     std::printf("rowmans: between strokes -%.1f %%, whole travel -%.1f %% (greedy -%.1f %%)\n",
                 100 * betweenCut, 100 * fullCut, 100 * greedyCut);
+}
+
+TEST(OptimizeHershey, KeepOrderOnlyTurnsRowmansStrokesAround) {
+    const auto jhf = kHersheyFolder / "rowmans.jhf";
+    if (!std::filesystem::exists(jhf)) GTEST_SKIP() << "hershey-fonts-data is missing";
+    TempDir dir;
+    const std::string font = dir.Path("font.zsf");
+    ASSERT_EQ(RunZsfHere({"import-hershey", jhf.string(), font}).status, 0);
+    const Bytes original = ReadBytes(font);
+    StrokeOrderOptions keepOrder;
+    keepOrder.keepOrder = true;
+    std::string error;
+    const auto optimized = OptimizeFont(original, keepOrder, std::nullopt, error);
+    ASSERT_TRUE(optimized) << error;
+    zsf::FontImage before, after;
+    ASSERT_TRUE(zsf::ValidateFont(original, before).ok());
+    ASSERT_TRUE(zsf::ValidateFont(optimized->bytes, after).ok());
+    std::size_t turned = 0;
+    for (std::uint32_t code = 0; code < before.CharCount(); ++code) {
+        if (!before.HasGlyph(code)) continue;
+        SCOPED_TRACE(testing::Message() << "code " << code);
+        const zsf::Glyph oldGlyph = *before.GlyphOf(code), newGlyph = *after.GlyphOf(code);
+        ASSERT_EQ(newGlyph.curves.size(), oldGlyph.curves.size());
+        for (std::size_t i = 0; i < oldGlyph.curves.size(); ++i) {
+            const auto stored = PointsOf(oldGlyph.curves[i]), now = PointsOf(newGlyph.curves[i]);
+            const auto reversed = std::vector(stored.rbegin(), stored.rend());
+            EXPECT_TRUE(now == stored || now == reversed) << "curve " << i;
+            turned += now != stored ? 1 : 0;
+        }
+        const auto size = *before.SizeOf(code);
+        const GlyphEnds ends = GlyphEndsOf(oldGlyph, size.left, size.right);
+        EXPECT_LE(TravelOf(newGlyph, ends).penUp, TravelOf(oldGlyph, ends).penUp);
+    }
+    EXPECT_GT(turned, 0u);
 }
 
 }  // namespace

@@ -149,3 +149,11 @@ bool WriteFontAsEditor(const std::string& path, const std::vector<EditorGlyph>& 
     }
     return true;
 }
+
+bool CheckCallsSound(const std::string& font) {
+    const ToolRun run = RunZsfHere({"check", font});
+    const std::string verdict = font + ": sound";
+    const std::size_t at = run.out.rfind(verdict);
+    return run.status == 0 && at != std::string::npos && (at == 0 || run.out[at - 1] == '\n') &&
+           run.out.back() == '\n' && run.out.find('\n', at) == run.out.size() - 1;
+}

@@ -25,6 +25,9 @@ ToolRun RunProgram(const std::string& program, const std::vector<std::string>& a
                    const TempDir& scratch);
 // Runs the same commands in this process.
 ToolRun RunZsfHere(const std::vector<std::string>& args);
+// True when `zsf check` exits 0 and calls font sound; stroke-quality warnings
+// may come before its verdict ("FONT: sound, N warnings").
+bool CheckCallsSound(const std::string& font);
 
 // One character of a font built by BuildFont.
 struct TestChar {

@@ -36,8 +36,9 @@ constexpr std::string_view kHelp =
     "  --join-tolerance D   also join strokes whose ends lie up to D drawing units\n"
     "                       apart, burning the gap (default 0: only ends that meet)\n"
     "\n"
-    "Exit status: 0 written; 1 FONT is not a sound version 2.0 font file (see zsf\n"
-    "check); 2 wrong usage, FONT cannot be read, or OUT cannot be written.\n";
+    "Exit status: 0 written; 1 FONT is no font file, a version 1.0 file or one of\n"
+    "unsound structure (see zsf check); 2 wrong usage, FONT cannot be read, or OUT\n"
+    "cannot be written.\n";
 
 constexpr KnownOption kOptions[] = {{"-o", true},
                                     {"--keep-order", false},

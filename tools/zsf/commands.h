@@ -18,6 +18,8 @@ int RunImportHershey(CommandArgs args, std::ostream& out, std::ostream& err);
 int RunTravel(CommandArgs args, std::ostream& out, std::ostream& err);
 int RunOptimize(CommandArgs args, std::ostream& out, std::ostream& err);
 int RunCoverage(CommandArgs args, std::ostream& out, std::ostream& err);
+int RunImportLff(CommandArgs args, std::ostream& out, std::ostream& err);
+int RunImportSvgFont(CommandArgs args, std::ostream& out, std::ostream& err);
 
 // One subcommand: dispatch and the tool's help are both made from the table.
 struct ToolCommand {

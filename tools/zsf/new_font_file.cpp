@@ -10,9 +10,7 @@
 #include <cstring>
 #include <filesystem>
 
-#include "framework/safe_file.h"
-#include "host/t3_entity.h"
-#include "host/zsf_font.h"
+#include "framework/cstring.h"
 
 namespace {
 
@@ -44,9 +42,17 @@ void RemoveStaleTemps(const std::filesystem::path& folder, const std::string& fo
             std::filesystem::remove(entry.path(), ec);
 }
 
-// A new file that holds only the header, with the permissions of a new file.
-bool MakeTempFont(const std::filesystem::path& folder, const std::string& fontName,
-                  const FontHead& head, std::string& tempPath, std::string& error) {
+SafeFileHook g_hook = nullptr;
+int g_hookCalls = 0;
+
+void KillPoint(SafeFileCall call) {
+    if (g_hook) g_hook(call, ++g_hookCalls);
+}
+
+// The whole font in a new file, with the permissions of a new file, flushed.
+bool WriteTempFont(const std::filesystem::path& folder, const std::string& fontName,
+                   std::span<const std::uint8_t> content, std::string& tempPath,
+                   std::string& error) {
     std::string pattern = (folder / ("." + fontName + std::string(kTempMark) + "XXXXXX")).string();
     const int fd = mkstemp(pattern.data());
     if (fd < 0) {
@@ -56,9 +62,15 @@ bool MakeTempFont(const std::filesystem::path& folder, const std::string& fontNa
     tempPath = pattern;
     const mode_t mask = umask(0);
     umask(mask);
-    const auto bytes = FontHeadToBytes(head);
-    const bool ok = fchmod(fd, 0666 & ~mask) == 0 && WriteAll(fd, bytes.data(), bytes.size());
+    bool ok = fchmod(fd, 0666 & ~mask) == 0;
+    if (ok) KillPoint(SafeFileCall::Write);
+    ok = ok && WriteAll(fd, content.data(), content.size());
     if (!ok) error = Errno("cannot write the new font");
+    if (ok) KillPoint(SafeFileCall::Sync);
+    if (ok && fsync(fd) != 0) {
+        error = Errno("cannot flush the new font");
+        ok = false;
+    }
     if (close(fd) != 0 && ok) {
         error = Errno("cannot write the new font");
         return false;
@@ -66,27 +78,9 @@ bool MakeTempFont(const std::filesystem::path& folder, const std::string& fontNa
     return ok;
 }
 
-bool StoreGlyphs(const HersheyFont& font, const std::string& tempPath, std::string& error) {
-    CZsfFont reader;
-    if (!reader.ReadZsfFile(CString::FromUtf8(tempPath))) {
-        error = "cannot read the new font: " + reader.GetLastErrorText().ToUtf8();
-        return false;
-    }
-    for (const HersheyGlyph& glyph : font.glyphs) {
-        void* entity = (new T3Entity(glyph.curves))->Handle();
-        const BOOL stored = reader.SetEntToCharCurve(glyph.code, entity, glyph.left, glyph.right);
-        T3_SafeDestroyEnt(entity);
-        if (!stored) {
-            error = "cannot store glyph " + std::to_string(glyph.code) + ": " +
-                    reader.GetLastErrorText().ToUtf8();
-            return false;
-        }
-    }
-    return true;
-}
-
 // Gives the temporary file the font's name unless that name exists by now.
 CreateResult Publish(const std::string& tempPath, const std::string& fontPath, std::string& error) {
+    KillPoint(SafeFileCall::Rename);
     if (renameat2(AT_FDCWD, tempPath.c_str(), AT_FDCWD, fontPath.c_str(), RENAME_NOREPLACE) == 0)
         return CreateResult::Created;
     if (errno == EINVAL || errno == ENOSYS) {  // a file system without no-replace renames
@@ -117,7 +111,12 @@ bool IsImportTempName(const std::string& fileName, const std::string& fontName) 
            IsTempOfImport(name.substr(1, name.size() - 1 - kStoreTempSuffixLength), prefix);
 }
 
-CreateResult CreateFontFile(const HersheyFont& font, const std::string& fontPath,
+void SetNewFontHookForTests(SafeFileHook hook) {
+    g_hook = hook;
+    g_hookCalls = 0;
+}
+
+CreateResult CreateFontFile(std::span<const std::uint8_t> content, const std::string& fontPath,
                             std::string& error) {
     if (CString::FromUtf8(fontPath).ToUtf8() != fontPath) {
         error = "the path is not valid UTF-8";
@@ -125,7 +124,7 @@ CreateResult CreateFontFile(const HersheyFont& font, const std::string& fontPath
     }
     struct stat st {};
     if (lstat(fontPath.c_str(), &st) == 0) {
-        error = "already exists; import-hershey only creates new fonts";
+        error = "already exists; an import only creates new fonts";
         return CreateResult::Exists;
     }
     if (errno != ENOENT) {
@@ -143,8 +142,7 @@ CreateResult CreateFontFile(const HersheyFont& font, const std::string& fontPath
 
     std::string tempPath;
     CreateResult result = CreateResult::CannotWrite;
-    if (MakeTempFont(folder, fontName, MakeNewFontHead(font.properties), tempPath, error) &&
-        StoreGlyphs(font, tempPath, error))
+    if (WriteTempFont(folder, fontName, content, tempPath, error))
         result = Publish(tempPath, fontPath, error);
     if (result != CreateResult::Created) {
         if (!tempPath.empty()) unlink(tempPath.c_str());

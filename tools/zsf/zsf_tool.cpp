@@ -19,7 +19,8 @@ constexpr std::array kCommands = {
                 "the header, and each character's curves, bearings\nand kerning pairs", RunDump},
     ToolCommand{"render", "FONT TEXT -o OUT.svg|OUT.png [--size H] [--no-kerning]",
                 "set TEXT with the font as an SVG of strokes or a PNG", RunRender},
-    ToolCommand{"export", "FONT DIR", "one SVG per stored glyph, named by its code", RunExport},
+    ToolCommand{"export", "FONT --format svgfont|lff|jhf|dxf|svg -o OUT [--verify]",
+                "the font in another format, and what that format\ncannot hold", RunExport},
     ToolCommand{"coverage", "FONT --set ascii|latin1|gb2312-1|gb2312-2|gb2312|gbk [--missing]",
                 "how many characters of a set the font has, by row", RunCoverage},
     ToolCommand{"travel", "FONT [--char C | --code N] [--json]",
@@ -28,6 +29,10 @@ constexpr std::array kCommands = {
                 "a copy of the font whose strokes burn with less\npen-up travel", RunOptimize},
     ToolCommand{"import-hershey", "JHF FONT", "build a new font from a Hershey font",
                 RunImportHershey},
+    ToolCommand{"import-lff", "LFF FONT", "build a new font from a LibreCAD line font",
+                RunImportLff},
+    ToolCommand{"import-svgfont", "SVG FONT", "build a new font from an SVG font",
+                RunImportSvgFont},
 };
 
 constexpr std::string_view kHelpHead =
@@ -38,9 +43,9 @@ constexpr std::string_view kHelpHead =
 
 constexpr std::string_view kHelpTail =
     "\n"
-    "\"zsf COMMAND --help\" describes a command. Only import-hershey and optimize\n"
-    "write font files, and never over FONT. Every error is one line on the standard\n"
-    "error.\n"
+    "\"zsf COMMAND --help\" describes a command. Only the import commands and\n"
+    "optimize write font files, and never over an existing one. Every error is one\n"
+    "line on the standard error.\n"
     "\n"
     "Exit status: 0 success; 1 the files were read, but what they hold does not\n"
     "allow the command (not a font file, a damaged one, a missing character);\n"
