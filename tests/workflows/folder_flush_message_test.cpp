@@ -26,15 +26,7 @@ class FolderFlushFails : public WorkflowSession {
             CScriptedUser user;
             user.Type(7000, WideFontPath("font.zsf"));
             script(user);
-            user.Click(IDCANCEL);
-            std::int32_t item = 1;
-            PlugCmdRecord record{20, kUntouchedResult, &item};
-            s_plugin->Call(&record);
-            std::string shown;
-            for (const auto& box : user.MessageBoxes())
-                shown += (shown.empty() ? "" : " | ") + box.text.ToUtf8();
-            if (user.Failed()) shown += " | script: " + user.Error();
-            return shown;
+            return MessagesOfSession(user);
         });
         return run.report;
     }

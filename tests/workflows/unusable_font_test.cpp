@@ -34,15 +34,7 @@ class UnusableFont : public WorkflowSession {
             if (asNobody && !DropToNobody()) return "could not drop privileges";
             CScriptedUser user;
             script(user);
-            user.Click(IDCANCEL);
-            std::int32_t item = 1;
-            PlugCmdRecord record{20, kUntouchedResult, &item};
-            s_plugin->Call(&record);
-            std::string shown;
-            for (const auto& box : user.MessageBoxes())
-                shown += (shown.empty() ? "" : " | ") + box.text.ToUtf8();
-            if (user.Failed()) shown += " | script: " + user.Error();
-            return shown;
+            return MessagesOfSession(user);
         });
         if (!WIFEXITED(run.status))
             return "ended by signal " + std::to_string(WTERMSIG(run.status));

@@ -118,6 +118,21 @@ class WorkflowSession : public EditorSession {
     // A selected unit square, which the capture moves to the origin.
     static void DrawUnitSquare() { Draw(Outline({5, 5}, {6, 6}), true); }
 
+    // Runs the editor through the plug-in's first item with the actions queued
+    // on user, closed by Cancel: the messages it showed joined by " | ", and
+    // the script's error when it failed.
+    static std::string MessagesOfSession(CScriptedUser& user) {
+        user.Click(IDCANCEL);
+        std::int32_t item = 1;
+        PlugCmdRecord record{20, kUntouchedResult, &item};
+        s_plugin->Call(&record);
+        std::string shown;
+        for (const auto& box : user.MessageBoxes())
+            shown += (shown.empty() ? "" : " | ") + box.text.ToUtf8();
+        if (user.Failed()) shown += " | script: " + user.Error();
+        return shown;
+    }
+
     // "..." choosing name (in the font folder) as an existing file.
     static void Choose(CScriptedUser& user, const std::string& name) {
         user.Click(GlyphEditorIds::kBrowseFontFile).ChooseFile(CString::FromUtf8(name));
