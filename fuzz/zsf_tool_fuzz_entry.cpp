@@ -1,15 +1,12 @@
 #include "fuzz/zsf_tool_fuzz_entry.h"
 
 #include <cstdio>
-#include <set>
 #include <span>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "format/zsf_font_image.h"
-#include "format/zsf_layout.h"
-#include "format/zsf_tables.h"
 #include "format/zsf_upgrade.h"
 #include "framework/byte_reader.h"
 #include "framework/safe_file.h"
@@ -35,25 +32,6 @@ bool WritersTake(std::span<const std::uint8_t> bytes) {
     return upgrade.ok() || upgrade.code == zsf::OutcomeCode::TooLarge;
 }
 
-// How many table entries name a record that an entry before them names too.
-// A dump shows every code's record as stored, so such entries make its output
-// (and time) grow beyond the file's size, by design.
-std::uint64_t RepeatedEntries(std::span<const std::uint8_t> bytes) {
-    const ByteReader file(bytes);
-    zsf::TableLayout layout;
-    if (!zsf::CheckHead(file, bytes.size(), layout)) return 0;
-    std::uint64_t repeated = 0;
-    for (const std::uint64_t pos : {layout.curveTablePos, layout.sizeTablePos}) {
-        if (layout.charCount == 0) break;
-        const auto table = zsf::ReadTable(*file.Sub(pos, zsf::kTableEntrySize * layout.charCount),
-                                          layout.charCount);
-        std::set<std::uint32_t> seen;
-        for (const std::uint32_t entry : table)
-            if (zsf::IsPresentEntry(entry) && !seen.insert(entry).second) ++repeated;
-    }
-    return repeated;
-}
-
 }  // namespace
 
 void ZsfToolFuzzOneInput(const std::uint8_t* data, std::size_t size) {
@@ -71,12 +49,10 @@ void ZsfToolFuzzOneInput(const std::uint8_t* data, std::size_t size) {
             "zsf check's exit status disagrees with its findings");
 
     const int expected = readerTakes ? 0 : 1;
-    if (RepeatedEntries(bytes) * size < (std::uint64_t{1} << 22)) {
-        Require(Run(RunDump, {file.Path()}) == expected,
-                "zsf dump's exit status disagrees with the reader");
-        Require(Run(RunDump, {file.Path(), "--json"}) == expected,
-                "zsf dump --json disagrees with the reader");
-    }
+    Require(Run(RunDump, {file.Path()}) == expected,
+            "zsf dump's exit status disagrees with the reader");
+    Require(Run(RunDump, {file.Path(), "--json"}) == expected,
+            "zsf dump --json disagrees with the reader");
     const std::uint16_t code = size >= 2 ? *ByteReader(bytes).U16(size - 2) : 0;
     const int one = Run(RunDump, {file.Path(), "--code", std::to_string(code)});
     Require(one == 0 || one == 1, "zsf dump --code failed otherwise than as told");

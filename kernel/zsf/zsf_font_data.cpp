@@ -98,19 +98,21 @@ std::optional<std::vector<std::uint8_t>> CZsfFontData::ReadAt(std::uint64_t offs
 std::optional<std::vector<std::uint8_t>> CZsfFontData::ReadCurveRecordAt(
     std::uint64_t offset) const {
     if (offset >= fileSize) return std::nullopt;
-    // Most glyphs fit the first window; a longer record doubles it up to the
-    // end of the file, so a hostile count costs at most the file's length.
+    // Most glyphs fit the first window; a longer record grows it to what the
+    // counts read so far need, and one that needs more than the file holds is
+    // refused at once, so a hostile count costs one window, not the file.
     const std::uint64_t rest = fileSize - offset;
     std::uint64_t window = std::min<std::uint64_t>(4096, rest);
     for (;;) {
         auto bytes = ReadAt(offset, window);
         if (!bytes) return std::nullopt;
-        if (const auto length = zsf::CurveRecordLength(ByteReader(*bytes), 0)) {
-            bytes->resize(*length);
+        const zsf::FrontMeasure measure = zsf::MeasureCurveRecordFront(ByteReader(*bytes));
+        if (measure.whole) {
+            bytes->resize(measure.length);
             return bytes;
         }
-        if (window == rest) return std::nullopt;
-        window = std::min(window * 2, rest);
+        if (measure.length > rest) return std::nullopt;
+        window = std::min(std::max(window * 2, measure.length), rest);
     }
 }
 

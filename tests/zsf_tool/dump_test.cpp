@@ -217,4 +217,45 @@ TEST(Dump, RecordsThatCannotBeReadShowAsDamaged) {
         << text.out;
 }
 
+// A hostile file may let every code name one large record: shown for each
+// code, a file of a few hundred kilobytes dumped to tens of gigabytes.
+TEST(Dump, ARecordSharedByCodesIsShownOnce) {
+    TempDir dir;
+    BuiltFont built = BuildFont({{'A', {{0, {{0, 0}, {4, 10}}}}, 1, 1, {{'T', -0.5f}}},
+                                 {'B', {{0, {{0, 0}, {4, 10}}}}, 1, 1, {}}},
+                                'C' + 1);
+    for (const std::uint16_t code : {'B', 'C'}) {
+        PutU32(built.bytes, built.curveTablePos + 4 * code, built.curveAt.at('A'));
+        PutU32(built.bytes, built.sizeTablePos + 4 * code, built.sizeAt.at('A'));
+    }
+    PutU32(built.bytes, built.sizeTablePos + 4 * 'B', built.sizeAt.at('B'));
+    WriteBytes(dir.Path("shared.zsf"), built.bytes);
+
+    const ToolRun text = RunZsfHere({"dump", dir.Path("shared.zsf")});
+    ASSERT_EQ(text.status, 0) << text.err;
+    EXPECT_NE(text.out.find("code 66 'B'\n  glyph: the record of code 65 'A', shown above\n"
+                            "  bearings: left 1, right 1\n"),
+              std::string::npos)
+        << text.out;
+    EXPECT_NE(text.out.find("code 67 'C'\n  glyph: the record of code 65 'A', shown above\n"
+                            "  size record: the record of code 65 'A', shown above\n"),
+              std::string::npos)
+        << text.out;
+    EXPECT_EQ(text.out.find("kerning after"), text.out.rfind("kerning after")) << text.out;
+
+    const ToolRun json = RunZsfHere({"dump", dir.Path("shared.zsf"), "--json"});
+    ASSERT_EQ(json.status, 0) << json.err;
+    const QJsonArray chars = ParseJson(json.out)["chars"].toArray();
+    ASSERT_EQ(chars.size(), 3);
+    EXPECT_TRUE(chars[0].toObject()["glyph"].toObject().contains("curves"));
+    EXPECT_EQ(chars[1].toObject()["glyph"].toObject()["sameAs"].toInt(), 'A');
+    EXPECT_TRUE(chars[1].toObject()["size"].toObject().contains("advance"));
+    EXPECT_EQ(chars[2].toObject()["size"].toObject()["sameAs"].toInt(), 'A');
+    EXPECT_FALSE(chars[2].toObject().contains("glyphDamaged"));
+
+    const ToolRun one = RunZsfHere({"dump", dir.Path("shared.zsf"), "--code", "67"});
+    ASSERT_EQ(one.status, 0) << one.err;
+    EXPECT_NE(one.out.find("kerning after code 84 'T': -0.5"), std::string::npos) << one.out;
+}
+
 }  // namespace

@@ -1,3 +1,4 @@
+#include <map>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,7 @@ constexpr std::string_view kHelp =
     "Shows the header and, for each code that has entries, the glyph's curves (each\n"
     "with its head byte and points), the extent, the side bearings, the advance and\n"
     "the kerning pairs in which the character comes second, all exactly as stored.\n"
+    "A record that several codes name is shown once, with the first of them.\n"
     "\n"
     "  --code N   only code N (decimal, or hexadecimal with 0x)\n"
     "  --char C   only the code under which the editor stores the character C\n"
@@ -34,20 +36,45 @@ constexpr KnownOption kOptions[] = {{"--code", true}, {"--char", true}, {"--json
 struct CharData {
     std::uint16_t code = 0;
     bool glyphEntry = false, sizeEntry = false;
+    // The earlier code shown whose entry names the very same record.
+    std::optional<std::uint16_t> glyphAsCode, sizeAsCode;
     std::optional<zsf::Glyph> glyph;
     std::optional<CharSizeData> size;
     std::vector<KerningChar> pairs;
 };
 
-CharData Collect(FontSource& font, std::uint16_t code) {
+// Codes whose entries name a record already shown refer to the code that
+// showed it instead of repeating the record, so that the output (and its time)
+// stays within the file's size however many codes share one large record.
+using FirstCodeOfRecord = std::map<std::uint32_t, std::uint16_t>;
+struct ShownRecords {
+    FirstCodeOfRecord glyphs, sizes;
+};
+
+std::optional<std::uint16_t> EarlierCode(FirstCodeOfRecord& shown, std::uint32_t entry,
+                                         std::uint16_t code) {
+    const auto [first, isNew] = shown.try_emplace(entry, code);
+    if (isNew) return std::nullopt;
+    return first->second;
+}
+
+CharData Collect(FontSource& font, std::uint16_t code, ShownRecords& shown) {
     CharData data;
     data.code = code;
     data.glyphEntry = font.HasGlyphEntry(code);
     data.sizeEntry = font.HasSizeEntry(code);
-    data.glyph = font.Glyph(code);
-    data.size = font.Size(code);
-    data.pairs = font.Pairs(code);
+    if (data.glyphEntry) data.glyphAsCode = EarlierCode(shown.glyphs, font.GlyphEntry(code), code);
+    if (data.sizeEntry) data.sizeAsCode = EarlierCode(shown.sizes, font.SizeEntry(code), code);
+    if (!data.glyphAsCode) data.glyph = font.Glyph(code);
+    if (!data.sizeAsCode) {
+        data.size = font.Size(code);
+        data.pairs = font.Pairs(code);
+    }
     return data;
+}
+
+std::string SameRecordText(std::uint16_t code) {
+    return "the record of code " + NameOfCode(code) + ", shown above";
 }
 
 std::string Count(std::size_t n, const char* one, const char* many) {
@@ -60,7 +87,9 @@ std::string Point(const zsf::Point& p) {
 
 void WriteCharText(const CharData& c, std::ostream& out) {
     out << "\ncode " << NameOfCode(c.code) << "\n";
-    if (c.glyph) {
+    if (c.glyphAsCode) {
+        out << "  glyph: " << SameRecordText(*c.glyphAsCode) << "\n";
+    } else if (c.glyph) {
         GlyphExtent extent;
         out << "  glyph: " << Count(c.glyph->curves.size(), "curve", "curves");
         if (ExtentOf(*c.glyph, extent))
@@ -77,7 +106,9 @@ void WriteCharText(const CharData& c, std::ostream& out) {
     } else {
         out << "  glyph: " << (c.glyphEntry ? "damaged, cannot be read" : "none") << "\n";
     }
-    if (c.size) {
+    if (c.sizeAsCode) {
+        out << "  size record: " << SameRecordText(*c.sizeAsCode) << "\n";
+    } else if (c.size) {
         out << "  bearings: left " << FormatFloat(c.size->fLeftSide) << ", right "
             << FormatFloat(c.size->fRightSide) << "\n";
         out << "  size record: extent " << Point({c.size->fMinX, c.size->fMinY}) << " to "
@@ -95,7 +126,9 @@ void WriteCharJson(const CharData& c, JsonWriter& json) {
     json.BeginObject();
     json.Key("code").Integer(c.code);
     json.Key("glyph");
-    if (c.glyph) {
+    if (c.glyphAsCode) {
+        json.BeginObject(true).Key("sameAs").Integer(*c.glyphAsCode).EndObject();
+    } else if (c.glyph) {
         json.BeginObject().Key("curves").BeginArray();
         for (const zsf::Curve& curve : c.glyph->curves) {
             json.BeginObject(true).Key("head").Integer(curve.head).Key("points").BeginArray();
@@ -107,9 +140,11 @@ void WriteCharJson(const CharData& c, JsonWriter& json) {
     } else {
         json.Null();
     }
-    if (c.glyphEntry && !c.glyph) json.Key("glyphDamaged").Bool(true);
+    if (c.glyphEntry && !c.glyphAsCode && !c.glyph) json.Key("glyphDamaged").Bool(true);
     json.Key("size");
-    if (c.size) {
+    if (c.sizeAsCode) {
+        json.BeginObject(true).Key("sameAs").Integer(*c.sizeAsCode).EndObject();
+    } else if (c.size) {
         const CharSizeData& s = *c.size;
         json.BeginObject();
         json.Key("leftSide").Float(s.fLeftSide).Key("rightSide").Float(s.fRightSide);
@@ -128,7 +163,7 @@ void WriteCharJson(const CharData& c, JsonWriter& json) {
     } else {
         json.Null();
     }
-    if (c.sizeEntry && !c.size) json.Key("sizeDamaged").Bool(true);
+    if (c.sizeEntry && !c.sizeAsCode && !c.size) json.Key("sizeDamaged").Bool(true);
     json.EndObject();
 }
 
@@ -191,7 +226,8 @@ int RunDump(CommandArgs args, std::ostream& out, std::ostream& err) {
         json.Key("header");
         WriteHeaderJson(font, json);
         json.Key("chars").BeginArray();
-        for (std::uint16_t code : codes) WriteCharJson(Collect(font, code), json);
+        ShownRecords shown;
+        for (std::uint16_t code : codes) WriteCharJson(Collect(font, code, shown), json);
         json.EndArray().EndObject();
         return ReadFailureStatus(font, path, err);
     }
@@ -199,6 +235,7 @@ int RunDump(CommandArgs args, std::ostream& out, std::ostream& err) {
     WriteHeaderText(font, out);
     out << "codes: " << codes.size()
         << (font.IsVersion1() ? " (version 1.0 content is not read)" : "") << "\n";
-    for (std::uint16_t code : codes) WriteCharText(Collect(font, code), out);
+    ShownRecords shown;
+    for (std::uint16_t code : codes) WriteCharText(Collect(font, code, shown), out);
     return ReadFailureStatus(font, path, err);
 }
