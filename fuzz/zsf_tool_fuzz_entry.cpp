@@ -17,6 +17,8 @@
 
 namespace {
 
+constexpr std::size_t kFullOptimizeBytes = 256 * 1024;
+
 int Run(int (*command)(CommandArgs, std::ostream&, std::ostream&), std::vector<std::string> args) {
     std::ostringstream out, err;
     return command(args, out, err);
@@ -68,7 +70,13 @@ void ZsfToolFuzzOneInput(const std::uint8_t* data, std::size_t size) {
     zsf::FontImage image;
     const bool rewritable = zsf::ValidateFont(bytes, image).ok();
     const std::string optimized = file.Path() + ".optimized";
-    Require(Run(RunOptimize, {file.Path(), "-o", optimized}) == (rewritable ? 0 : 1),
+    // The planner's work is bounded per glyph by design (exact search up to 8
+    // strokes) and small inputs reach all of it; on a large font it would make
+    // each input cost seconds under the sanitizers, so there only the order is
+    // kept and the directions chosen.
+    std::vector<std::string> optimize = {file.Path(), "-o", optimized};
+    if (size > kFullOptimizeBytes) optimize.push_back("--keep-order");
+    Require(Run(RunOptimize, optimize) == (rewritable ? 0 : 1),
             "zsf optimize disagrees with the validator");
     if (rewritable) {
         std::vector<std::uint8_t> written;
