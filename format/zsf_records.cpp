@@ -15,21 +15,6 @@ std::optional<std::uint64_t> CurveRecordLength(const ByteReader& file, std::uint
     return length;
 }
 
-FrontMeasure MeasureCurveRecordFront(const ByteReader& front) {
-    const auto curveCount = front.U16(0);
-    if (!curveCount) return {false, kCurveCountSize};
-    std::uint64_t at = kCurveCountSize;
-    for (std::uint32_t c = 0; c < *curveCount; ++c) {
-        const std::uint64_t curvesAfter = kCurveHeadSize * (*curveCount - c - 1);
-        const auto pointCount = front.U16(at + 1);
-        if (!pointCount) return {false, at + kCurveHeadSize + curvesAfter};
-        const std::uint64_t curveLength = kCurveHeadSize + kPointSize * *pointCount;
-        if (!front.HasRange(at, curveLength)) return {false, at + curveLength + curvesAfter};
-        at += curveLength;
-    }
-    return {true, at};
-}
-
 std::optional<Glyph> ReadCurveRecordAsStored(const ByteReader& file, std::uint64_t offset) {
     // Checking the whole length first bounds the allocations by the file's size.
     const auto length = CurveRecordLength(file, offset);

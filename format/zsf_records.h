@@ -37,14 +37,6 @@ struct KernPair {
 
 // Length of the curve record at offset, when all of it lies inside file.
 std::optional<std::uint64_t> CurveRecordLength(const ByteReader& file, std::uint64_t offset);
-// A reader that holds only the front of a record learns from it either the
-// record's length (whole) or a length the record needs at least, from the
-// counts read so far: more bytes help only if the file holds that many.
-struct FrontMeasure {
-    bool whole = false;
-    std::uint64_t length = 0;
-};
-FrontMeasure MeasureCurveRecordFront(const ByteReader& front);
 // The glyph of the curve record at offset; nullopt when the record does not lie
 // whole inside file or holds a coordinate that is not a finite number.
 std::optional<Glyph> ReadCurveRecord(const ByteReader& file, std::uint64_t offset);

@@ -100,13 +100,14 @@ std::optional<std::vector<std::uint8_t>> CZsfFontData::ReadCurveRecordAt(
     if (offset >= fileSize) return std::nullopt;
     // Most glyphs fit the first window; a longer record grows it to what the
     // counts read so far need, and one that needs more than the file holds is
-    // refused at once, so a hostile count costs one window, not the file.
+    // refused at once, so a hostile count costs one window, not the file; the
+    // measurer remembers chains of curves that run past the file's end.
     const std::uint64_t rest = fileSize - offset;
     std::uint64_t window = std::min<std::uint64_t>(4096, rest);
     for (;;) {
         auto bytes = ReadAt(offset, window);
         if (!bytes) return std::nullopt;
-        const zsf::FrontMeasure measure = zsf::MeasureCurveRecordFront(ByteReader(*bytes));
+        const zsf::FrontMeasure measure = m_measurer.Measure(ByteReader(*bytes), offset, rest);
         if (measure.whole) {
             bytes->resize(measure.length);
             return bytes;

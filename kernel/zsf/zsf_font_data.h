@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "format/zsf_curve_measure.h"
 #include "format/zsf_layout.h"
 #include "format/zsf_outcome.h"
 #include "format/zsf_tables.h"
@@ -58,4 +59,5 @@ struct CZsfFontData {
     // The file's first bytes, read with the header in one call: a table that
     // starts right behind the header has its first entries here.
     std::vector<std::uint8_t> m_front;
+    mutable zsf::CurveRecordMeasurer m_measurer;
 };

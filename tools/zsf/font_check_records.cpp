@@ -6,6 +6,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "format/zsf_curve_measure.h"
 #include "format/zsf_layout.h"
 #include "format/zsf_records.h"
 #include "format/zsf_tables.h"
@@ -108,9 +109,10 @@ class Walker {
     void CheckCurveRecord(std::uint16_t code, Offset at, Offset entryAt) {
         if (!EntryInsideFile(code, at, entryAt, "curve")) return;
         if (!m_checkedCurves.insert(at).second) return;
-        zsf::WorkBudget unlimited;  // each record is walked once: bounded by the file's size
-        std::uint64_t length = 0;
-        if (!zsf::MeasureCurveRecord(m_walk.file, at, unlimited, length)) {
+        const zsf::FrontMeasure measure = m_measurer.Measure(
+            *m_walk.file.Sub(at, m_walk.file.Size() - at), at, m_walk.file.Size() - at);
+        const std::uint64_t length = measure.length;
+        if (!measure.whole) {
             const auto curves = m_walk.file.U16(at);
             Add(at, Code(code) + ": the curve record" +
                         (curves ? " of " + Num(*curves) + " curves" : std::string()) +
@@ -204,6 +206,7 @@ class Walker {
     std::vector<Span> m_spans;
     std::vector<SizeRecordPlace> m_sizeRecords;
     std::unordered_set<Offset> m_checkedCurves, m_checkedSizes;
+    zsf::CurveRecordMeasurer m_measurer;
 };
 
 }  // namespace
