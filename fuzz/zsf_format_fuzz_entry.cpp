@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "format/zsf_curve_measure.h"
 #include "format/zsf_font_image.h"
 #include "format/zsf_new_font.h"
 #include "format/zsf_rebuild.h"
@@ -40,6 +41,42 @@ void CheckWalks(Bytes bytes) {
         if (walked.code == zsf::OutcomeCode::WorkBudgetExceeded) {
             Require(budget.Exhausted(), "a walk stopped for a budget that was not spent");
             return;
+        }
+    }
+}
+
+// A measurer that remembers chains of curves running past the end says what
+// a fresh walk says, whether it sees the whole rest of the file or the
+// growing windows the font reader reads.
+void CheckRememberedMeasures(Bytes bytes) {
+    const ByteReader file(bytes);
+    zsf::TableLayout layout;
+    if (!zsf::CheckHead(file, bytes.size(), layout) || layout.charCount == 0) return;
+    zsf::CurveRecordMeasurer whole, windows;
+    zsf::WorkBudget budget(100000);
+    for (std::uint32_t code = 0; code < std::min(layout.charCount, kCodesLooked); ++code) {
+        const auto entry = file.U32(layout.curveTablePos + zsf::kTableEntrySize * code);
+        if (!entry || *entry >= bytes.size()) continue;
+        const std::uint64_t rest = bytes.size() - *entry;
+        std::uint64_t length = 0;
+        const zsf::Outcome walked = zsf::MeasureCurveRecord(file, *entry, budget, length);
+        if (walked.code == zsf::OutcomeCode::WorkBudgetExceeded) return;
+        const zsf::FrontMeasure seen = whole.Measure(*file.Sub(*entry, rest), *entry, rest);
+        Require(seen.whole == walked.ok() && (!seen.whole || seen.length == length),
+                "a remembered measure differs from a walk");
+        std::uint64_t window = std::min<std::uint64_t>(64, rest);
+        for (;;) {
+            const zsf::FrontMeasure part = windows.Measure(*file.Sub(*entry, window), *entry, rest);
+            if (part.whole) {
+                Require(walked.ok() && part.length == length, "a windowed measure differs");
+                break;
+            }
+            Require(part.length > window, "a measure asks for no more than it had");
+            if (part.length > rest) {
+                Require(!walked.ok(), "a windowed measure refuses a whole record");
+                break;
+            }
+            window = std::min(std::max(window * 2, part.length), rest);
         }
     }
 }
@@ -110,6 +147,7 @@ void CheckValidated(Bytes bytes, const zsf::FontImage& image) {
 void ZsfFormatFuzzOneInput(const std::uint8_t* data, std::size_t size) {
     const Bytes bytes(data, size);
     CheckWalks(bytes);
+    CheckRememberedMeasures(bytes);
     zsf::FontImage image;
     zsf::WorkBudget budget(4 * size + 1024);
     const zsf::Outcome valid = zsf::ValidateFont(bytes, image, budget);
