@@ -16,12 +16,14 @@
 
 namespace {
 
-int Run(int (*command)(CommandArgs, std::ostream&, std::ostream&), std::vector<std::string> args) {
+int Run(int (*command)(CommandArgs, std::ostream&, std::ostream&), std::vector<std::string> args,
+        std::string* errors = nullptr) {
     std::ostringstream out, err;
     const int status = command(args, out, err);
     for (const char c : err.str())
         Require(c == '\n' || c == '\t' || static_cast<unsigned char>(c) >= 0x20,
                 "a control byte of the font reached the terminal");
+    if (errors) *errors = err.str();
     return status;
 }
 
@@ -75,4 +77,20 @@ void ZsfRenderFuzzOneInput(const std::uint8_t* data, std::size_t size) {
     if (!ExportFitsFuzzing({data, size})) return;
     const int exported = Run(RunExport, {font.Path(), out.Path() + "/glyphs"});
     Require(exported == 0 || exported == 1, "zsf export failed otherwise than as told");
+    // Each format's loss report must say all that reading the file back loses.
+    for (const std::string format : {"svgfont", "lff", "jhf"}) {
+        std::string errors;
+        const int status =
+            Run(RunExport,
+                {font.Path(), "--format", format, "-o", out.Path() + "/f." + format, "--verify"},
+                &errors);
+        Require(status == 0 || status == 1, "zsf export --format failed otherwise than as told");
+        Require(errors.find("does not read back as reported") == std::string::npos,
+                "an exported font reads back otherwise than its loss report says");
+    }
+    for (const std::string format : {"dxf", "svg"}) {
+        const int status =
+            Run(RunExport, {font.Path(), "--format", format, "-o", out.Path() + "/f." + format});
+        Require(status == 0 || status == 1, "zsf export --format failed otherwise than as told");
+    }
 }

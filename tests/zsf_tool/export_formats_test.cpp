@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 
 #include "fontfile/font_head.h"
 #include "format/zsf_new_font.h"
@@ -192,6 +193,40 @@ TEST(ExportFormats, EachLossIsCountedAndOnlyALossGivesStatusOne) {
         RunZsfHere({"export", font, "--format", "dxf", "-o", dir.Path("x"), "--verify"}).status, 2);
     EXPECT_EQ(RunZsfHere({"export", font, "--format", "lff", "-o", font}).status,
               2);  // the font itself
+}
+
+// A font of no glyph that stands for a character: the LibreCAD font would be
+// one that no program reads, so none is written, nor a glyph whose numbers it
+// cannot hold; where no point moves, the Hershey rounding loses nothing.
+TEST(ExportFormats, NoLibreCadFontWithoutGlyphsAndNoRoundingLossWhereNoPointMoves) {
+    TempDir dir;
+    zsf::NewGlyph leadByte;
+    leadByte.code = 0xFF81;
+    leadByte.glyph.curves.push_back({0, {{0, 0}, {1, 1}}});
+    const std::string font = WriteMixedFont(dir, {leadByte});
+    const ToolRun lff = RunZsfHere({"export", font, "--format", "lff", "-o", dir.Path("x.lff")});
+    EXPECT_EQ(lff.status, 1);
+    EXPECT_NE(lff.out.find("65409 (0xFF81)"), std::string::npos) << lff.out;
+    EXPECT_NE(lff.err.find("a LibreCAD font needs one; nothing was written"), std::string::npos)
+        << lff.err;
+    EXPECT_FALSE(std::filesystem::exists(dir.Path("x.lff")));
+
+    std::vector<zsf::NewGlyph> far = MixedGlyphs();
+    far[1].glyph.curves[0].points[1].y = 3e24f;  // A
+    const ToolRun farLff = RunZsfHere({"export", WriteMixedFont(dir, far), "--format", "lff", "-o",
+                                       dir.Path("far.lff"), "--verify"});
+    EXPECT_EQ(farLff.status, 1);
+    EXPECT_NE(farLff.out.find("lost: 1 glyph: numbers beyond 1e+07, which a LibreCAD font "
+                              "cannot hold\n  65 'A'\n"),
+              std::string::npos)
+        << farLff.out;
+    EXPECT_NE(farLff.out.find("verified: 5 glyphs"), std::string::npos) << farLff.out;
+
+    const std::string empty = WriteMixedFont(dir, {});
+    const ToolRun jhf =
+        RunZsfHere({"export", empty, "--format", "jhf", "-o", dir.Path("x.jhf"), "--verify"});
+    EXPECT_EQ(jhf.status, 0) << jhf.out << jhf.err;
+    EXPECT_EQ(jhf.out.find("lost:"), std::string::npos) << jhf.out;
 }
 
 bool HasDebianPython(const char* module) {

@@ -125,6 +125,15 @@ int RunExport(CommandArgs args, std::ostream& out, std::ostream& err) {
     } else if (name == "lff") {
         file.text = formats::WriteLffFont(content, report);
         verifyAs = formats::ExportFormat::Lff;
+        if (file.text.empty()) {
+            progress.Clear();
+            report.Write(out);
+            return ReportError(
+                err, "export",
+                fontPath + ": no glyph can be written (see what was lost), and a LibreCAD " +
+                    "font needs one; nothing was written",
+                kExitFailed);
+        }
     } else if (name == "jhf") {
         formats::JhfExport jhf = formats::WriteJhfFont(content, report);
         file.text = std::move(jhf.text);

@@ -94,9 +94,10 @@ JhfExport WriteJhfFont(const ZsfFontContent& font, LossReport& report) {
                 "more than 998 points and pen lifts do not fit a record; "
                 "written without strokes",
                 tooLong);
-    report.LosePrecision("coordinates scaled by " + FormatFloat(static_cast<float>(scale)) +
-                         " and rounded to integers: points move by up to " +
-                         FormatFloat(static_cast<float>(result.largestError)) + " font units");
+    if (result.largestError > 0)
+        report.LosePrecision("coordinates scaled by " + FormatFloat(static_cast<float>(scale)) +
+                             " and rounded to integers: points move by up to " +
+                             FormatFloat(static_cast<float>(result.largestError)) + " font units");
     if (!missing.empty())
         report.Note(std::to_string(missing.size()) +
                     " codes of 32 to 126 that the font lacks are written as empty glyphs");

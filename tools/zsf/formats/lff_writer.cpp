@@ -2,8 +2,11 @@
 
 #include <cmath>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "tools/zsf/formats/export_characters.h"
+#include "tools/zsf/formats/lff_stroke_line.h"
 #include "tools/zsf/formats/unicode_text.h"
 #include "tools/zsf/tool_output.h"
 
@@ -26,6 +29,17 @@ float MostCommon(const Values& values, float fallback) {
     return best;
 }
 
+// Whether every number the glyph's block and the spacings take from it lies
+// within what a LibreCAD font may hold (the readers refuse larger ones).
+bool FitsLff(const StoredGlyph& glyph) {
+    auto fits = [](double v) { return std::abs(v) <= kLargestCoordinate; };
+    if (!fits(glyph.advance) || !fits(glyph.right) || !fits(glyph.left)) return false;
+    for (const zsf::Curve& curve : glyph.glyph.curves)
+        for (const zsf::Point& p : curve.points)
+            if (!fits(PlacedX(glyph, p.x)) || !fits(p.y)) return false;
+    return !glyph.inked || fits(double{glyph.left} + (glyph.maxX - glyph.minX) + glyph.right);
+}
+
 // The name on one header line: control characters become spaces.
 std::string OneLine(std::string text) {
     for (char& c : text)
@@ -36,8 +50,19 @@ std::string OneLine(std::string text) {
 }  // namespace
 
 std::string WriteLffFont(const ZsfFontContent& font, LossReport& report) {
-    const std::vector<GlyphWithCharacter> glyphs =
+    std::vector<GlyphWithCharacter> glyphs =
         GlyphsWithCharacters(font, CharacterRule::AnyCharacter, report);
+    std::vector<std::string> tooLarge;
+    std::erase_if(glyphs, [&tooLarge](const GlyphWithCharacter& g) {
+        if (FitsLff(*g.glyph)) return false;
+        tooLarge.push_back(CodeName(g.glyph->code));
+        return true;
+    });
+    report.Lose(tooLarge.size(), "glyphs",
+                "numbers beyond " + FormatFloat(static_cast<float>(kLargestCoordinate)) +
+                    ", which a LibreCAD font cannot hold",
+                tooLarge);
+    if (glyphs.empty()) return {};
     std::vector<float> rights, blanks;
     float space = -1;
     for (const GlyphWithCharacter& g : glyphs) {

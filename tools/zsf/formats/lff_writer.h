@@ -12,6 +12,8 @@
 
 namespace formats {
 
+// Empty when no glyph can be written (none stands for a character, or their
+// numbers are too large): a LibreCAD font without glyphs is no font at all.
 std::string WriteLffFont(const ZsfFontContent& font, LossReport& report);
 
 }  // namespace formats
