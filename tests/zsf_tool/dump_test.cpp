@@ -258,4 +258,42 @@ TEST(Dump, ARecordSharedByCodesIsShownOnce) {
     EXPECT_NE(one.out.find("kerning after code 84 'T': -0.5"), std::string::npos) << one.out;
 }
 
+// Distinct size records may overlap to claim the same pairs again and again
+// (a file of 800 KB dumped 1.5 GB): one that begins inside another is named,
+// not shown, and check looks at the pairs once.
+TEST(Dump, ASizeRecordInsideAnotherIsNamedNotShown) {
+    TempDir dir;
+    BuiltFont built = BuildFont({{'A', {{0, {{0, 0}, {4, 10}}}}, 1, 1, {{'T', -0.5f}, {'V', 1}}},
+                                 {'B', {{0, {{0, 0}, {4, 10}}}}, 1, 1, {}}},
+                                'B' + 1);
+    const std::uint32_t a = built.sizeAt.at('A');
+    // B's record begins 6 bytes into A's: its pair count is A's reserved
+    // field, its one pair A's second, whose kerning is no number.
+    PutF32(built.bytes, a + 34 + 6 + 2, std::numeric_limits<float>::quiet_NaN());
+    PutU16(built.bytes, a + 30, 1);
+    PutU32(built.bytes, built.sizeTablePos + 4 * 'B', a + 6);
+    WriteBytes(dir.Path("inside.zsf"), built.bytes);
+
+    const ToolRun text = RunZsfHere({"dump", dir.Path("inside.zsf")});
+    ASSERT_EQ(text.status, 0) << text.err;
+    EXPECT_NE(text.out.find("code 66 'B'\n  glyph: 1 curve, extent (0, 0) to (4, 10)\n"),
+              std::string::npos)
+        << text.out;
+    EXPECT_NE(text.out.find("  size record: begins inside the size record of code 65 'A' (see "
+                            "zsf check)\n"),
+              std::string::npos)
+        << text.out;
+    const ToolRun json = RunZsfHere({"dump", dir.Path("inside.zsf"), "--json"});
+    ASSERT_EQ(json.status, 0) << json.err;
+    const QJsonArray chars = ParseJson(json.out)["chars"].toArray();
+    ASSERT_EQ(chars.size(), 2);
+    EXPECT_EQ(chars[1].toObject()["size"].toObject()["beginsInside"].toInt(), 'A');
+
+    const ToolRun check = RunZsfHere({"check", dir.Path("inside.zsf")});
+    EXPECT_EQ(check.status, 1);
+    EXPECT_EQ(check.out.find("not a finite number"), check.out.rfind("not a finite number"))
+        << check.out;
+    EXPECT_NE(check.out.find("shares bytes with"), std::string::npos) << check.out;
+}
+
 }  // namespace

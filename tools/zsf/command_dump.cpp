@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "format/zsf_layout.h"
 #include "tools/zsf/char_codes.h"
 #include "tools/zsf/code_names.h"
 #include "tools/zsf/command_args.h"
@@ -38,6 +39,8 @@ struct CharData {
     bool glyphEntry = false, sizeEntry = false;
     // The earlier code shown whose entry names the very same record.
     std::optional<std::uint16_t> glyphAsCode, sizeAsCode;
+    // The code of the size record this one begins inside (its pairs not shown).
+    std::optional<std::uint16_t> sizeInsideCode;
     std::optional<zsf::Glyph> glyph;
     std::optional<CharSizeData> size;
     std::vector<KerningChar> pairs;
@@ -49,7 +52,32 @@ struct CharData {
 using FirstCodeOfRecord = std::map<std::uint32_t, std::uint16_t>;
 struct ShownRecords {
     FirstCodeOfRecord glyphs, sizes;
+    // Size records that begin inside another (in file order), with its code:
+    // distinct records may overlap to claim the same pairs again and again.
+    std::map<std::uint32_t, std::uint16_t> sizesInside;
 };
+
+std::map<std::uint32_t, std::uint16_t> SizeRecordsInsideOthers(
+    FontSource& font, const std::vector<std::uint16_t>& codes) {
+    FirstCodeOfRecord first;
+    for (const std::uint16_t code : codes)
+        if (font.HasSizeEntry(code)) first.try_emplace(font.SizeEntry(code), code);
+    std::map<std::uint32_t, std::uint16_t> inside;
+    std::uint64_t furthest = 0;
+    std::uint16_t furthestCode = 0;
+    for (const auto& [offset, code] : first) {
+        const auto size = font.Size(code);
+        if (!size) continue;
+        if (offset < furthest) {
+            inside.emplace(offset, furthestCode);
+            continue;
+        }
+        furthest = std::uint64_t{offset} + zsf::kSizeRecordSize +
+                   zsf::kKernPairSize * static_cast<std::uint64_t>(size->nKernCount);
+        furthestCode = code;
+    }
+    return inside;
+}
 
 std::optional<std::uint16_t> EarlierCode(FirstCodeOfRecord& shown, std::uint32_t entry,
                                          std::uint16_t code) {
@@ -65,8 +93,12 @@ CharData Collect(FontSource& font, std::uint16_t code, ShownRecords& shown) {
     data.sizeEntry = font.HasSizeEntry(code);
     if (data.glyphEntry) data.glyphAsCode = EarlierCode(shown.glyphs, font.GlyphEntry(code), code);
     if (data.sizeEntry) data.sizeAsCode = EarlierCode(shown.sizes, font.SizeEntry(code), code);
+    if (data.sizeEntry && !data.sizeAsCode)
+        if (const auto inside = shown.sizesInside.find(font.SizeEntry(code));
+            inside != shown.sizesInside.end())
+            data.sizeInsideCode = inside->second;
     if (!data.glyphAsCode) data.glyph = font.Glyph(code);
-    if (!data.sizeAsCode) {
+    if (!data.sizeAsCode && !data.sizeInsideCode) {
         data.size = font.Size(code);
         data.pairs = font.Pairs(code);
     }
@@ -108,6 +140,9 @@ void WriteCharText(const CharData& c, std::ostream& out) {
     }
     if (c.sizeAsCode) {
         out << "  size record: " << SameRecordText(*c.sizeAsCode) << "\n";
+    } else if (c.sizeInsideCode) {
+        out << "  size record: begins inside the size record of code "
+            << NameOfCode(*c.sizeInsideCode) << " (see zsf check)\n";
     } else if (c.size) {
         out << "  bearings: left " << FormatFloat(c.size->fLeftSide) << ", right "
             << FormatFloat(c.size->fRightSide) << "\n";
@@ -144,6 +179,8 @@ void WriteCharJson(const CharData& c, JsonWriter& json) {
     json.Key("size");
     if (c.sizeAsCode) {
         json.BeginObject(true).Key("sameAs").Integer(*c.sizeAsCode).EndObject();
+    } else if (c.sizeInsideCode) {
+        json.BeginObject(true).Key("beginsInside").Integer(*c.sizeInsideCode).EndObject();
     } else if (c.size) {
         const CharSizeData& s = *c.size;
         json.BeginObject();
@@ -163,7 +200,8 @@ void WriteCharJson(const CharData& c, JsonWriter& json) {
     } else {
         json.Null();
     }
-    if (c.sizeEntry && !c.sizeAsCode && !c.size) json.Key("sizeDamaged").Bool(true);
+    if (c.sizeEntry && !c.sizeAsCode && !c.sizeInsideCode && !c.size)
+        json.Key("sizeDamaged").Bool(true);
     json.EndObject();
 }
 
@@ -227,6 +265,7 @@ int RunDump(CommandArgs args, std::ostream& out, std::ostream& err) {
         WriteHeaderJson(font, json);
         json.Key("chars").BeginArray();
         ShownRecords shown;
+        shown.sizesInside = SizeRecordsInsideOthers(font, codes);
         for (std::uint16_t code : codes) WriteCharJson(Collect(font, code, shown), json);
         json.EndArray().EndObject();
         return ReadFailureStatus(font, path, err);
@@ -236,6 +275,7 @@ int RunDump(CommandArgs args, std::ostream& out, std::ostream& err) {
     out << "codes: " << codes.size()
         << (font.IsVersion1() ? " (version 1.0 content is not read)" : "") << "\n";
     ShownRecords shown;
+    shown.sizesInside = SizeRecordsInsideOthers(font, codes);
     for (std::uint16_t code : codes) WriteCharText(Collect(font, code, shown), out);
     return ReadFailureStatus(font, path, err);
 }
