@@ -229,6 +229,29 @@ TEST(ExportFormats, NoLibreCadFontWithoutGlyphsAndNoRoundingLossWhereNoPointMove
     EXPECT_EQ(jhf.out.find("lost:"), std::string::npos) << jhf.out;
 }
 
+// Codes may all name one large record, which every format writes once for
+// each: a file of half a megabyte would give gigabytes and use as much memory.
+TEST(ExportFormats, CodesSharingALargeRecordAreRefusedNotRepeated) {
+    TempDir dir;
+    zsf::Curve many{0, std::vector<zsf::Point>(60000, zsf::Point{1, 2})};
+    BuiltFont built = BuildFont({{0x4E00, {many}, 1, 1, {}}}, 0x4E00 + 300);
+    for (std::uint32_t code = 0x4E00 + 1; code < 0x4E00 + 300; ++code) {
+        PutU32(built.bytes, built.curveTablePos + 4 * code, built.curveAt.at(0x4E00));
+        PutU32(built.bytes, built.sizeTablePos + 4 * code, built.sizeAt.at(0x4E00));
+    }
+    WriteBytes(dir.Path("shared.zsf"), built.bytes);
+    ASSERT_EQ(RunZsfHere({"check", dir.Path("shared.zsf")}).status, 0);
+    for (const char* format : {"svgfont", "lff", "jhf", "dxf", "svg"}) {
+        SCOPED_TRACE(format);
+        const ToolRun run = RunZsfHere(
+            {"export", dir.Path("shared.zsf"), "--format", format, "-o", dir.Path("out")});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_NE(run.err.find("more than 16000000 points and curves"), std::string::npos)
+            << run.err;
+        EXPECT_FALSE(std::filesystem::exists(dir.Path("out")));
+    }
+}
+
 bool HasDebianPython(const char* module) {
     return std::system(
                ("/usr/bin/python3 -c 'import " + std::string(module) + "' 2>/dev/null").c_str()) ==

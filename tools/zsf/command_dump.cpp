@@ -11,6 +11,7 @@
 #include "tools/zsf/font_source.h"
 #include "tools/zsf/header_text.h"
 #include "tools/zsf/json_writer.h"
+#include "tools/zsf/overlapping_records.h"
 #include "tools/zsf/tool_output.h"
 
 namespace {
@@ -39,8 +40,8 @@ struct CharData {
     bool glyphEntry = false, sizeEntry = false;
     // The earlier code shown whose entry names the very same record.
     std::optional<std::uint16_t> glyphAsCode, sizeAsCode;
-    // The code of the size record this one begins inside (its pairs not shown).
-    std::optional<std::uint16_t> sizeInsideCode;
+    // The code of the record this one begins inside (not shown).
+    std::optional<std::uint16_t> glyphInsideCode, sizeInsideCode;
     std::optional<zsf::Glyph> glyph;
     std::optional<CharSizeData> size;
     std::vector<KerningChar> pairs;
@@ -52,32 +53,9 @@ struct CharData {
 using FirstCodeOfRecord = std::map<std::uint32_t, std::uint16_t>;
 struct ShownRecords {
     FirstCodeOfRecord glyphs, sizes;
-    // Size records that begin inside another (in file order), with its code:
-    // distinct records may overlap to claim the same pairs again and again.
-    std::map<std::uint32_t, std::uint16_t> sizesInside;
+    // Records that begin inside another (see overlapping_records.h).
+    RecordsInside glyphsInside, sizesInside;
 };
-
-std::map<std::uint32_t, std::uint16_t> SizeRecordsInsideOthers(
-    FontSource& font, const std::vector<std::uint16_t>& codes) {
-    FirstCodeOfRecord first;
-    for (const std::uint16_t code : codes)
-        if (font.HasSizeEntry(code)) first.try_emplace(font.SizeEntry(code), code);
-    std::map<std::uint32_t, std::uint16_t> inside;
-    std::uint64_t furthest = 0;
-    std::uint16_t furthestCode = 0;
-    for (const auto& [offset, code] : first) {
-        const auto size = font.Size(code);
-        if (!size) continue;
-        if (offset < furthest) {
-            inside.emplace(offset, furthestCode);
-            continue;
-        }
-        furthest = std::uint64_t{offset} + zsf::kSizeRecordSize +
-                   zsf::kKernPairSize * static_cast<std::uint64_t>(size->nKernCount);
-        furthestCode = code;
-    }
-    return inside;
-}
 
 std::optional<std::uint16_t> EarlierCode(FirstCodeOfRecord& shown, std::uint32_t entry,
                                          std::uint16_t code) {
@@ -93,11 +71,15 @@ CharData Collect(FontSource& font, std::uint16_t code, ShownRecords& shown) {
     data.sizeEntry = font.HasSizeEntry(code);
     if (data.glyphEntry) data.glyphAsCode = EarlierCode(shown.glyphs, font.GlyphEntry(code), code);
     if (data.sizeEntry) data.sizeAsCode = EarlierCode(shown.sizes, font.SizeEntry(code), code);
+    auto insideOf = [](const RecordsInside& inside, std::uint32_t entry) {
+        const auto found = inside.find(entry);
+        return found == inside.end() ? std::nullopt : std::optional(found->second);
+    };
+    if (data.glyphEntry && !data.glyphAsCode)
+        data.glyphInsideCode = insideOf(shown.glyphsInside, font.GlyphEntry(code));
     if (data.sizeEntry && !data.sizeAsCode)
-        if (const auto inside = shown.sizesInside.find(font.SizeEntry(code));
-            inside != shown.sizesInside.end())
-            data.sizeInsideCode = inside->second;
-    if (!data.glyphAsCode) data.glyph = font.Glyph(code);
+        data.sizeInsideCode = insideOf(shown.sizesInside, font.SizeEntry(code));
+    if (!data.glyphAsCode && !data.glyphInsideCode) data.glyph = font.Glyph(code);
     if (!data.sizeAsCode && !data.sizeInsideCode) {
         data.size = font.Size(code);
         data.pairs = font.Pairs(code);
@@ -121,6 +103,9 @@ void WriteCharText(const CharData& c, std::ostream& out) {
     out << "\ncode " << NameOfCode(c.code) << "\n";
     if (c.glyphAsCode) {
         out << "  glyph: " << SameRecordText(*c.glyphAsCode) << "\n";
+    } else if (c.glyphInsideCode) {
+        out << "  glyph: begins inside the curve record of code " << NameOfCode(*c.glyphInsideCode)
+            << " (see zsf check)\n";
     } else if (c.glyph) {
         GlyphExtent extent;
         out << "  glyph: " << Count(c.glyph->curves.size(), "curve", "curves");
@@ -163,6 +148,8 @@ void WriteCharJson(const CharData& c, JsonWriter& json) {
     json.Key("glyph");
     if (c.glyphAsCode) {
         json.BeginObject(true).Key("sameAs").Integer(*c.glyphAsCode).EndObject();
+    } else if (c.glyphInsideCode) {
+        json.BeginObject(true).Key("beginsInside").Integer(*c.glyphInsideCode).EndObject();
     } else if (c.glyph) {
         json.BeginObject().Key("curves").BeginArray();
         for (const zsf::Curve& curve : c.glyph->curves) {
@@ -175,7 +162,8 @@ void WriteCharJson(const CharData& c, JsonWriter& json) {
     } else {
         json.Null();
     }
-    if (c.glyphEntry && !c.glyphAsCode && !c.glyph) json.Key("glyphDamaged").Bool(true);
+    if (c.glyphEntry && !c.glyphAsCode && !c.glyphInsideCode && !c.glyph)
+        json.Key("glyphDamaged").Bool(true);
     json.Key("size");
     if (c.sizeAsCode) {
         json.BeginObject(true).Key("sameAs").Integer(*c.sizeAsCode).EndObject();
@@ -257,6 +245,9 @@ int RunDump(CommandArgs args, std::ostream& out, std::ostream& err) {
         }
     }
 
+    ShownRecords shown;
+    shown.glyphsInside = GlyphRecordsInsideOthers(font, codes);
+    shown.sizesInside = SizeRecordsInsideOthers(font, codes);
     if (parsed->Has("--json")) {
         JsonWriter json(out);
         json.BeginObject();
@@ -264,8 +255,6 @@ int RunDump(CommandArgs args, std::ostream& out, std::ostream& err) {
         json.Key("header");
         WriteHeaderJson(font, json);
         json.Key("chars").BeginArray();
-        ShownRecords shown;
-        shown.sizesInside = SizeRecordsInsideOthers(font, codes);
         for (std::uint16_t code : codes) WriteCharJson(Collect(font, code, shown), json);
         json.EndArray().EndObject();
         return ReadFailureStatus(font, path, err);
@@ -274,8 +263,6 @@ int RunDump(CommandArgs args, std::ostream& out, std::ostream& err) {
     WriteHeaderText(font, out);
     out << "codes: " << codes.size()
         << (font.IsVersion1() ? " (version 1.0 content is not read)" : "") << "\n";
-    ShownRecords shown;
-    shown.sizesInside = SizeRecordsInsideOthers(font, codes);
     for (std::uint16_t code : codes) WriteCharText(Collect(font, code, shown), out);
     return ReadFailureStatus(font, path, err);
 }

@@ -107,6 +107,14 @@ int RunExport(CommandArgs args, std::ostream& out, std::ostream& err) {
     progress.Clear();
     if (font.ReadFailed())
         return ReportError(err, "export", fontPath + ": " + font.ReadFailure(), kExitCannotAccess);
+    if (content.tooLarge)
+        return ReportError(
+            err, "export",
+            fontPath + ": its glyphs hold more than " +
+                std::to_string(formats::kMostExportedPoints) +
+                " points and curves (codes share records, which every format writes once "
+                "for each code); nothing was written",
+            kExitFailed);
     progress.Step("writing " + std::string(name));
 
     formats::LossReport report;

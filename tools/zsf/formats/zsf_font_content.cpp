@@ -4,6 +4,7 @@
 
 #include "fontfile/cell_metrics.h"
 #include "tools/zsf/font_source.h"
+#include "tools/zsf/overlapping_records.h"
 
 namespace formats {
 
@@ -11,14 +12,27 @@ ZsfFontContent ReadZsfFontContent(FontSource& font) {
     ZsfFontContent content;
     content.head = font.Head();
     content.name = font.Name();
+    std::vector<std::uint16_t> codes;
     for (std::uint32_t c = 0; c < font.CharCount(); ++c) {
         const auto code = static_cast<std::uint16_t>(c);
-        if (!font.HasGlyphEntry(code) && !font.HasSizeEntry(code)) continue;
-        const auto glyph = font.Glyph(code);
-        const auto size = font.Size(code);
+        if (font.HasGlyphEntry(code) || font.HasSizeEntry(code)) codes.push_back(code);
+    }
+    const RecordsInside glyphsInside = GlyphRecordsInsideOthers(font, codes);
+    const RecordsInside sizesInside = SizeRecordsInsideOthers(font, codes);
+    std::uint64_t points = 0;  // a curve counts as one more
+    for (const std::uint16_t code : codes) {
+        const bool inside = glyphsInside.contains(font.GlyphEntry(code)) ||
+                            sizesInside.contains(font.SizeEntry(code));
+        const auto size = inside ? std::nullopt : font.Size(code);
+        const auto glyph = size ? font.Glyph(code) : std::nullopt;
         if (!glyph || !size) {
             content.unreadable.push_back(code);
             continue;
+        }
+        for (const zsf::Curve& curve : glyph->curves) points += 1 + curve.points.size();
+        if (points > kMostExportedPoints) {
+            content.tooLarge = true;
+            return content;
         }
         StoredGlyph& stored = content.glyphs.emplace_back();
         stored.code = code;

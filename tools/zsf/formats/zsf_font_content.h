@@ -30,9 +30,16 @@ struct ZsfFontContent {
     std::string name;                 // UTF-8
     std::vector<StoredGlyph> glyphs;  // by increasing code
     std::vector<StoredPair> pairs;
-    std::vector<std::uint16_t> unreadable;           // codes whose glyph or size record is damaged
+    // Codes whose glyph or size record is damaged, or begins inside another's.
+    std::vector<std::uint16_t> unreadable;
     double cellHeight = 0, ascent = 0, descent = 0;  // of the taller class
+    // Set when the glyphs hold more than kMostExportedPoints points and curves
+    // (codes may share
+    // one large record, which every format repeats for each): reading stopped.
+    bool tooLarge = false;
 };
+
+inline constexpr std::uint64_t kMostExportedPoints = 16'000'000;
 
 ZsfFontContent ReadZsfFontContent(FontSource& font);
 
