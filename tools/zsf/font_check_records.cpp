@@ -85,10 +85,9 @@ class Walker {
         // Pairs are looked at in records that begin behind all before them:
         // distinct size records may overlap to claim the same pairs again and
         // again, far beyond the file's size. The overlaps are told below.
-        std::sort(m_sizeRecords.begin(), m_sizeRecords.end(),
-                  [](const SizeRecordPlace& a, const SizeRecordPlace& b) {
-                      return a.offset < b.offset;
-                  });
+        std::sort(
+            m_sizeRecords.begin(), m_sizeRecords.end(),
+            [](const SizeRecordPlace& a, const SizeRecordPlace& b) { return a.offset < b.offset; });
         Offset furthest = 0;
         for (const SizeRecordPlace& place : m_sizeRecords) {
             if (place.offset < furthest) continue;
