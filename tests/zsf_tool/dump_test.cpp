@@ -296,4 +296,39 @@ TEST(Dump, ASizeRecordInsideAnotherIsNamedNotShown) {
     EXPECT_NE(check.out.find("shares bytes with"), std::string::npos) << check.out;
 }
 
+// A curve record may begin inside another and still read as a glyph (here
+// B's curve count is the last two bytes of A's first point, its one curve A's
+// second): such records, many of them, made dump write 395 MB from 800 KB.
+TEST(Dump, ACurveRecordInsideAnotherIsNamedNotRead) {
+    TempDir dir;
+    const float tiny = std::bit_cast<float>(std::uint32_t{0x00010000});  // ends in 01 00
+    BuiltFont built = BuildFont({{'A', {{0, {{0, tiny}}}, {0, {{4, 10}}}}, 1, 1, {}},
+                                 {'B', {{0, {{0, 0}, {4, 10}}}}, 1, 1, {}}},
+                                'B' + 1);
+    PutU32(built.bytes, built.curveTablePos + 4 * 'B', built.curveAt.at('A') + 11);
+    WriteBytes(dir.Path("inside.zsf"), built.bytes);
+
+    const ToolRun dump = RunZsfHere({"dump", dir.Path("inside.zsf")});
+    ASSERT_EQ(dump.status, 0) << dump.err;
+    EXPECT_NE(dump.out.find("code 66 'B'\n  glyph: begins inside the curve record of code 65 'A' "
+                            "(see zsf check)\n"),
+              std::string::npos)
+        << dump.out;
+    const ToolRun one = RunZsfHere({"dump", dir.Path("inside.zsf"), "--code", "66"});
+    EXPECT_NE(one.out.find("glyph: 1 curve"), std::string::npos) << one.out;  // alone, it reads
+    const ToolRun info = RunZsfHere({"info", dir.Path("inside.zsf")});
+    EXPECT_NE(info.out.find("glyphs: 1 (and 1 whose records begin inside another's"),
+              std::string::npos)
+        << info.out;
+    const ToolRun travel = RunZsfHere({"travel", dir.Path("inside.zsf")});
+    EXPECT_NE(travel.err.find("code 66 'B' begins inside another's"), std::string::npos)
+        << travel.err;
+    const ToolRun check = RunZsfHere({"check", dir.Path("inside.zsf")});
+    EXPECT_EQ(check.status, 1);
+    EXPECT_NE(check.out.find("the curve record of code 66 'B' shares bytes with the curve record "
+                             "of code 65 'A'"),
+              std::string::npos)
+        << check.out;
+}
+
 }  // namespace

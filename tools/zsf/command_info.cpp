@@ -1,13 +1,16 @@
 #include <cstdio>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "fontfile/cell_metrics.h"
 #include "tools/zsf/command_args.h"
 #include "tools/zsf/commands.h"
 #include "tools/zsf/font_source.h"
 #include "tools/zsf/header_text.h"
+#include "tools/zsf/overlapping_records.h"
 #include "tools/zsf/tool_output.h"
 
 namespace {
@@ -24,19 +27,27 @@ constexpr std::string_view kHelp =
 
 struct Counts {
     unsigned codes = 0, glyphs = 0, badGlyphs = 0, sizes = 0, badSizes = 0, pairs = 0;
+    unsigned glyphsInside = 0;  // records that begin inside another's, not read
 };
 
 // Each record is read once, however many codes name it: reading it for each
 // of them would take time that grows with the square of the file's size.
 Counts CountRecords(FontSource& font) {
     Counts counts;
+    std::vector<std::uint16_t> codes;
+    for (std::uint32_t code = 0; code < font.CharCount(); ++code)
+        if (font.HasGlyphEntry(static_cast<std::uint16_t>(code)))
+            codes.push_back(static_cast<std::uint16_t>(code));
+    const RecordsInside inside = GlyphRecordsInsideOthers(font, codes);
     std::unordered_map<std::uint32_t, bool> glyphSound;
     std::unordered_map<std::uint32_t, std::optional<unsigned>> sizePairs;
     for (std::uint32_t code = 0; code < font.CharCount(); ++code) {
         const auto c = static_cast<std::uint16_t>(code);
         const bool glyph = font.HasGlyphEntry(c), size = font.HasSizeEntry(c);
         if (glyph || size) ++counts.codes;
-        if (glyph) {
+        if (glyph && inside.contains(font.GlyphEntry(c))) {
+            ++counts.glyphsInside;
+        } else if (glyph) {
             const auto [known, isNew] = glyphSound.try_emplace(font.GlyphEntry(c));
             if (isNew) known->second = font.Glyph(c).has_value();
             ++(known->second ? counts.glyphs : counts.badGlyphs);
@@ -53,10 +64,15 @@ Counts CountRecords(FontSource& font) {
     return counts;
 }
 
-std::string WithUnreadable(unsigned count, unsigned bad) {
+std::string WithUnreadable(unsigned count, unsigned bad, unsigned inside = 0) {
+    std::vector<std::string> others;
+    if (bad > 0) others.push_back(std::to_string(bad) + " that cannot be read");
+    if (inside > 0)
+        others.push_back(std::to_string(inside) +
+                         " whose records begin inside another's, not read: zsf check names them");
     std::string text = std::to_string(count);
-    if (bad > 0) text += " (and " + std::to_string(bad) + " that cannot be read)";
-    return text;
+    for (std::size_t i = 0; i < others.size(); ++i) text += (i == 0 ? " (and " : ", ") + others[i];
+    return others.empty() ? text : text + ")";
 }
 
 }  // namespace
@@ -88,7 +104,8 @@ int RunInfo(CommandArgs args, std::ostream& out, std::ostream& err) {
         return ReportError(err, "info", path + ": " + font.ReadFailure(), kExitCannotAccess);
     out << "table entries: " << +head.nCharCount << "\n";
     out << "codes with entries: " << counts.codes << "\n";
-    out << "glyphs: " << WithUnreadable(counts.glyphs, counts.badGlyphs) << "\n";
+    out << "glyphs: " << WithUnreadable(counts.glyphs, counts.badGlyphs, counts.glyphsInside)
+        << "\n";
     out << "size records: " << WithUnreadable(counts.sizes, counts.badSizes) << "\n";
     out << "kerning pairs: " << counts.pairs << "\n";
     return kExitOk;

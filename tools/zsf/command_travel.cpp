@@ -10,6 +10,7 @@
 #include "tools/zsf/font_source.h"
 #include "tools/zsf/font_travel.h"
 #include "tools/zsf/json_writer.h"
+#include "tools/zsf/overlapping_records.h"
 #include "tools/zsf/tool_output.h"
 
 namespace {
@@ -85,9 +86,19 @@ int RunTravel(CommandArgs args, std::ostream& out, std::ostream& err) {
     std::unordered_map<std::uint32_t, std::optional<StrokeSummary>> summaries;
     const std::uint32_t first = only ? *only : 0;
     const std::uint32_t end = only ? *only + 1u : font.CharCount();
-    for (std::uint32_t c = first; c < end; ++c) {
-        const auto code = static_cast<std::uint16_t>(c);
-        if (!font.HasGlyphEntry(code)) continue;
+    std::vector<std::uint16_t> codes;
+    for (std::uint32_t c = first; c < end; ++c)
+        if (font.HasGlyphEntry(static_cast<std::uint16_t>(c)))
+            codes.push_back(static_cast<std::uint16_t>(c));
+    const RecordsInside inside = GlyphRecordsInsideOthers(font, codes);
+    for (const std::uint16_t code : codes) {
+        if (inside.contains(font.GlyphEntry(code))) {
+            ReportError(err, "travel",
+                        "warning: the glyph record of code " + NameOfCode(code) +
+                            " begins inside another's and is left out (see zsf check)",
+                        kExitOk);
+            continue;
+        }
         auto [known, isNew] = summaries.try_emplace(font.GlyphEntry(code));
         if (isNew)
             if (const auto glyph = font.Glyph(code)) known->second = SummaryOf(*glyph);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -24,6 +25,11 @@ struct Span {
     std::uint64_t length = 0;
     Kind kind = Kind::Header;
     std::uint16_t code = 0;
+};
+
+struct CurveRecordPlace {
+    std::uint16_t code = 0;
+    Offset offset = 0;
 };
 
 struct SizeRecordPlace {
@@ -75,13 +81,14 @@ class Walker {
         for (std::uint32_t code = 0; code < count; ++code) {
             const auto c = static_cast<std::uint16_t>(code);
             if (zsf::IsPresentEntry(curveEntries[code])) {
-                CheckCurveRecord(c, curveEntries[code],
-                                 *m_walk.curveTablePos + zsf::kTableEntrySize * code);
+                NoteCurveRecord(c, curveEntries[code],
+                                *m_walk.curveTablePos + zsf::kTableEntrySize * code);
             }
             if (zsf::IsPresentEntry(sizeEntries[code]))
                 CheckSizeRecord(c, sizeEntries[code],
                                 *m_walk.sizeTablePos + zsf::kTableEntrySize * code);
         }
+        CheckCurveRecords();
         // Pairs are looked at in records that begin behind all before them:
         // distinct size records may overlap to claim the same pairs again and
         // again, far beyond the file's size. The overlaps are told below.
@@ -117,22 +124,44 @@ class Walker {
     // A record that several codes name is checked, and its problems told, once
     // (under the first of them): walking it for each code would take time and
     // memory that grow with the square of the file's size.
-    void CheckCurveRecord(std::uint16_t code, Offset at, Offset entryAt) {
+    void NoteCurveRecord(std::uint16_t code, Offset at, Offset entryAt) {
         if (!EntryInsideFile(code, at, entryAt, "curve")) return;
-        if (!m_checkedCurves.insert(at).second) return;
+        if (m_checkedCurves.insert(at).second) m_curveRecords.push_back({code, at});
+    }
+
+    // In file order; a record that begins inside one before it is not walked
+    // (distinct records may overlap to make each walk nearly the file's
+    // length): the overlap is told with the others.
+    void CheckCurveRecords() {
+        std::sort(m_curveRecords.begin(), m_curveRecords.end(),
+                  [](const CurveRecordPlace& a, const CurveRecordPlace& b) {
+                      return a.offset < b.offset;
+                  });
+        Offset furthest = 0;
+        for (const CurveRecordPlace& record : m_curveRecords) {
+            if (record.offset < furthest) {
+                m_spans.push_back({record.offset, zsf::kCurveCountSize, Kind::Curve, record.code});
+                continue;
+            }
+            if (const auto length = CheckCurveRecord(record.code, record.offset))
+                furthest = record.offset + *length;
+        }
+    }
+
+    std::optional<std::uint64_t> CheckCurveRecord(std::uint16_t code, Offset at) {
         const zsf::FrontMeasure measure = m_measurer.Measure(
             *m_walk.file.Sub(at, m_walk.file.Size() - at), at, m_walk.file.Size() - at);
-        const std::uint64_t length = measure.length;
         if (!measure.whole) {
             const auto curves = m_walk.file.U16(at);
             Add(at, Code(code) + ": the curve record" +
                         (curves ? " of " + Num(*curves) + " curves" : std::string()) +
                         " runs past the end of the file");
-            return;
+            return std::nullopt;
         }
         // Coordinates that are no number leave the structure sound; the
         // warnings name them.
-        m_spans.push_back({at, length, Kind::Curve, code});
+        m_spans.push_back({at, measure.length, Kind::Curve, code});
+        return measure.length;
     }
 
     void CheckSizeRecord(std::uint16_t code, Offset at, Offset entryAt) {
@@ -216,6 +245,7 @@ class Walker {
     CheckResult& m_result;
     std::vector<Span> m_spans;
     std::vector<SizeRecordPlace> m_sizeRecords;
+    std::vector<CurveRecordPlace> m_curveRecords;
     std::unordered_set<Offset> m_checkedCurves, m_checkedSizes;
     zsf::CurveRecordMeasurer m_measurer;
 };
