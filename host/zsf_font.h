@@ -123,6 +123,9 @@ class CZsfFont {
     // The glyph stored for code, when its curve record lies inside the file
     // and holds only finite coordinates.
     std::optional<zsf::Glyph> GlyphOfCode(std::uint16_t code) const;
+    // The length of code's curve record when it lies inside the file, whatever
+    // its coordinates hold.
+    std::optional<std::uint64_t> CurveRecordLengthOfCode(std::uint16_t code) const;
 
     // Members: callers read m_pFontHead (and may read the two counts); the rest
     // belongs to the reader. All are null or 0 in an empty reader.

@@ -76,6 +76,14 @@ std::optional<zsf::Glyph> CZsfFont::GlyphOfCode(std::uint16_t code) const {
     return zsf::ReadCurveRecord(ByteReader(*record), 0);
 }
 
+std::optional<std::uint64_t> CZsfFont::CurveRecordLengthOfCode(std::uint16_t code) const {
+    const std::uint32_t entry = CurveEntryOf(code);
+    if (!zsf::IsPresentEntry(entry)) return std::nullopt;
+    const auto record = m_pData->ReadCurveRecordAt(entry);
+    if (!record) return std::nullopt;
+    return record->size();
+}
+
 namespace {
 // The size record of code with the number of its pairs that lie inside the file.
 std::optional<zsf::SizeData> SoundSizeData(const CZsfFontData& data, std::uint16_t code) {

@@ -329,6 +329,18 @@ TEST(Dump, ACurveRecordInsideAnotherIsNamedNotRead) {
                              "of code 65 'A'"),
               std::string::npos)
         << check.out;
+
+    // A's first x no number: A cannot be read, but its record still holds B.
+    PutF32(built.bytes, built.curveAt.at('A') + 2 + 3, std::numeric_limits<float>::quiet_NaN());
+    WriteBytes(dir.Path("inside.zsf"), built.bytes);
+    const ToolRun damaged = RunZsfHere({"dump", dir.Path("inside.zsf")});
+    EXPECT_NE(damaged.out.find("code 65 'A'\n  glyph: damaged, cannot be read\n"),
+              std::string::npos)
+        << damaged.out;
+    EXPECT_NE(damaged.out.find("code 66 'B'\n  glyph: begins inside the curve record of code 65 "
+                               "'A' (see zsf check)\n"),
+              std::string::npos)
+        << damaged.out;
 }
 
 }  // namespace

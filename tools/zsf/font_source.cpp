@@ -71,6 +71,10 @@ std::optional<zsf::Glyph> FontSource::Glyph(std::uint16_t code) {
     return m_font.GlyphOfCode(code);
 }
 
+std::optional<std::uint64_t> FontSource::GlyphRecordLength(std::uint16_t code) const {
+    return m_font.CurveRecordLengthOfCode(code);
+}
+
 std::optional<CharSizeData> FontSource::Size(std::uint16_t code) {
     CharSizeData data{};
     if (!m_font.GetCharSizeData(code, data)) return std::nullopt;

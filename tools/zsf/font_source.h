@@ -51,6 +51,9 @@ class FontSource {
 
     // The glyph stored for code, when its curve record is sound.
     std::optional<zsf::Glyph> Glyph(std::uint16_t code);
+    // The length of code's curve record when it lies inside the file (its
+    // coordinates finite or not).
+    std::optional<std::uint64_t> GlyphRecordLength(std::uint16_t code) const;
     // The size data of code, when its size record is sound.
     std::optional<CharSizeData> Size(std::uint16_t code);
     // The kerning pairs of code's size record, in stored order.

@@ -40,14 +40,7 @@ RecordsInside GlyphRecordsInsideOthers(FontSource& font, const std::vector<std::
             if (!font.HasGlyphEntry(code)) return std::nullopt;
             return font.GlyphEntry(code);
         },
-        [&font](std::uint16_t code) -> std::optional<std::uint64_t> {
-            const auto glyph = font.Glyph(code);
-            if (!glyph) return std::nullopt;
-            std::uint64_t bytes = zsf::kCurveCountSize;
-            for (const zsf::Curve& curve : glyph->curves)
-                bytes += zsf::kCurveHeadSize + zsf::kPointSize * curve.points.size();
-            return bytes;
-        });
+        [&font](std::uint16_t code) { return font.GlyphRecordLength(code); });
 }
 
 RecordsInside SizeRecordsInsideOthers(FontSource& font, const std::vector<std::uint16_t>& codes) {
