@@ -1,7 +1,6 @@
 #include "tarvo3/export/export_dialog.h"
 
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QFormLayout>
@@ -13,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "tarvo3/export/drawing_export.h"
+#include "tarvo3/gui/ok_cancel_buttons.h"
 #include "tarvo3/texts/host_texts.h"
 
 ExportDialog::ExportDialog(const GCodeSettings& settings, QWidget* parent) : QDialog(parent) {
@@ -50,11 +50,7 @@ ExportDialog::ExportDialog(const GCodeSettings& settings, QWidget* parent) : QDi
     m_units->setCurrentIndex(settings.inches ? 1 : 0);
     form->addRow(HostText("Units:"), m_units);
     layout->addLayout(form);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    m_ok = buttons->button(QDialogButtonBox::Ok);
-    layout->addWidget(buttons);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    m_ok = AddOkCancelButtons(*this, *layout);
     connect(browse, &QToolButton::clicked, this, [this] {
         const QString path = QFileDialog::getSaveFileName(
             this, HostText("Export"), m_path->text(),

@@ -1,6 +1,5 @@
 #include "tarvo3/text/text_dialog.h"
 
-#include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QFormLayout>
@@ -13,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "kernel/host_settings.h"
+#include "tarvo3/gui/ok_cancel_buttons.h"
 #include "tarvo3/text/text_preview.h"
 #include "tarvo3/texts/host_texts.h"
 
@@ -55,12 +55,7 @@ TextDialog::TextDialog(const QString& fontPath, QWidget* parent)
     m_problems->setWordWrap(true);
     m_problems->setStyleSheet(QStringLiteral("color: #b00000"));
     layout->addWidget(m_problems);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    m_ok = buttons->button(QDialogButtonBox::Ok);
-    layout->addWidget(buttons);
-
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    m_ok = AddOkCancelButtons(*this, *layout);
     connect(browse, &QToolButton::clicked, this, [this] {
         const QString path = QFileDialog::getOpenFileName(
             this, HostText("Open font"), QString::fromStdString(HostSettings::FontFolder()),
