@@ -1,15 +1,9 @@
 #include "tarvo3/export/dxf_export.h"
 
-#include <dl_dxf.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <dxflib/dl_dxf.h>
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <filesystem>
-#include <memory>
-
+#include "framework/safe_file.h"
+#include "interchange/dxf_file_bytes.h"
 #include "kernel/document.h"
 
 namespace {
@@ -38,54 +32,36 @@ void WriteTables(DL_Dxf& dxf, DL_WriterA& dw) {
 }  // namespace
 
 bool WriteDrawingDxf(const EntityManager& drawing, const std::string& path, std::string* error) {
-    // Written beside the target and renamed over it, so that a failure never
-    // leaves half a file under the name.
-    std::string temporary = path + ".tmp-XXXXXX";
-    const int fd = mkstemp(temporary.data());
-    if (fd < 0) {
-        *error = path + ": cannot be written: " + std::strerror(errno);
+    const auto bytes = interchange::DxfFileBytes(
+        DL_VERSION_R12,
+        [&drawing](DL_Dxf& dxf, DL_WriterA& dw) {
+            dxf.writeHeader(dw);
+            dw.sectionEnd();
+            WriteTables(dxf, dw);
+            dw.sectionBlocks();
+            dw.sectionEnd();
+            dw.sectionEntities();
+            const DL_Attributes attributes("0", 256, -1, "BYLAYER", 1.0);
+            for (std::size_t i = 0; i < drawing.Count(); ++i) {
+                for (const T3Curve& curve : drawing.At(i).Curves()) {
+                    if (curve.points.empty()) continue;
+                    dxf.writePolyline(
+                        dw, DL_PolylineData(static_cast<int>(curve.points.size()), 0, 0, 0),
+                        attributes);
+                    for (const Pt2d& p : curve.points)
+                        dxf.writeVertex(dw, DL_VertexData(p.x, p.y, 0, 0));
+                    dxf.writePolylineEnd(dw);
+                }
+            }
+            dw.sectionEnd();
+        },
+        *error);
+    if (!bytes) {
+        *error = path + ": cannot be written: " + *error;
         return false;
     }
-    // The file gets the mode a new file would get, not mkstemp's private one.
-    const mode_t mask = umask(0);
-    umask(mask);
-    fchmod(fd, 0666 & ~mask);
-    close(fd);
-    {
-        DL_Dxf dxf;
-        std::unique_ptr<DL_WriterA> dw(dxf.out(temporary.c_str(), DL_VERSION_R12));
-        if (!dw) {
-            std::remove(temporary.c_str());
-            *error = path + ": cannot be written";
-            return false;
-        }
-        dxf.writeHeader(*dw);
-        dw->sectionEnd();
-        WriteTables(dxf, *dw);
-        dw->sectionBlocks();
-        dw->sectionEnd();
-        dw->sectionEntities();
-        const DL_Attributes attributes("0", 256, -1, "BYLAYER", 1.0);
-        for (std::size_t i = 0; i < drawing.Count(); ++i) {
-            for (const T3Curve& curve : drawing.At(i).Curves()) {
-                if (curve.points.empty()) continue;
-                dxf.writePolyline(*dw,
-                                  DL_PolylineData(static_cast<int>(curve.points.size()), 0, 0, 0),
-                                  attributes);
-                for (const Pt2d& p : curve.points)
-                    dxf.writeVertex(*dw, DL_VertexData(p.x, p.y, 0, 0));
-                dxf.writePolylineEnd(*dw);
-            }
-        }
-        dw->sectionEnd();
-        dw->dxfEOF();
-        dw->close();
-    }
-    std::error_code ec;
-    std::filesystem::rename(temporary, path, ec);
-    if (ec) {
-        std::remove(temporary.c_str());
-        *error = path + ": cannot be written: " + ec.message();
+    if (const FileResult written = SafeReplaceFile(path, *bytes); !written) {
+        *error = path + ": cannot be written: " + written.Describe();
         return false;
     }
     return true;

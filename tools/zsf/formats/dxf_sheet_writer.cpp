@@ -1,14 +1,10 @@
 #include "tools/zsf/formats/dxf_sheet_writer.h"
 
 #include <dxflib/dl_dxf.h>
-#include <stdlib.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <memory>
 
-#include "framework/safe_file.h"
+#include "interchange/dxf_file_bytes.h"
 #include "tools/zsf/formats/export_characters.h"
 
 namespace formats {
@@ -102,39 +98,19 @@ SheetPlace SheetPlaceOf(const ZsfFontContent& font, std::size_t index) {
 
 std::optional<std::vector<std::uint8_t>> WriteDxfSheet(const ZsfFontContent& font,
                                                        LossReport& report, std::string& error) {
-    // dxflib writes to a named file: a private temporary one, read back whole.
-    std::string path = (std::filesystem::temp_directory_path() / "zsf-sheet-XXXXXX").string();
-    const int fd = mkstemp(path.data());
-    if (fd < 0) {
-        error = "cannot create a temporary file for the sheet";
-        return std::nullopt;
-    }
-    close(fd);
-    {
-        DL_Dxf dxf;
-        std::unique_ptr<DL_WriterA> dw(dxf.out(path.c_str(), DL_Codes::AC1015));
-        if (!dw) {
-            unlink(path.c_str());
-            error = "dxflib cannot write the sheet";
-            return std::nullopt;
-        }
-        WriteTables(dxf, *dw);
-        dw->sectionEntities();
-        for (std::size_t i = 0; i < font.glyphs.size(); ++i)
-            WriteGlyph(dxf, *dw, font, font.glyphs[i], SheetPlaceOf(font, i));
-        dw->sectionEnd();
-        dxf.writeObjects(*dw);
-        dxf.writeObjectsEnd(*dw);
-        dw->dxfEOF();
-        dw->close();
-    }
-    std::vector<std::uint8_t> bytes;
-    const FileResult read = ReadFileContent(path, bytes);
-    unlink(path.c_str());
-    if (!read) {
-        error = "cannot read the sheet back: " + read.Describe();
-        return std::nullopt;
-    }
+    auto bytes = interchange::DxfFileBytes(
+        DL_Codes::AC1015,
+        [&font](DL_Dxf& dxf, DL_WriterA& dw) {
+            WriteTables(dxf, dw);
+            dw.sectionEntities();
+            for (std::size_t i = 0; i < font.glyphs.size(); ++i)
+                WriteGlyph(dxf, dw, font, font.glyphs[i], SheetPlaceOf(font, i));
+            dw.sectionEnd();
+            dxf.writeObjects(dw);
+            dxf.writeObjectsEnd(dw);
+        },
+        error);
+    if (!bytes) return std::nullopt;
     report.Lose(font.pairs.size(), "kerning pairs", "a DXF sheet holds no kerning");
     if (!font.unreadable.empty())
         report.Lose(font.unreadable.size(), "glyphs", "damaged records in the font");
