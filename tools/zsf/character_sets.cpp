@@ -77,14 +77,14 @@ std::optional<std::vector<CharacterRow>> DoubleByteRows(const char* codePage, un
 
 }  // namespace
 
-std::size_t CharacterSet::Size() const {
+std::size_t CharacterRows::Size() const {
     std::size_t n = 0;
     for (const CharacterRow& row : rows) n += row.characters.size();
     return n;
 }
 
-std::optional<CharacterSet> CharacterSetNamed(std::string_view name) {
-    CharacterSet set;
+std::optional<CharacterRows> CharacterSetNamed(std::string_view name) {
+    CharacterRows set;
     set.name = std::string(name);
     std::optional<std::vector<CharacterRow>> rows;
     if (name == "ascii") {

@@ -13,7 +13,7 @@ struct CharacterRow {
     std::vector<char16_t> characters;  // UTF-16 units, in code order
 };
 
-struct CharacterSet {
+struct CharacterRows {
     std::string name;
     std::vector<CharacterRow> rows;
     std::size_t Size() const;
@@ -23,7 +23,7 @@ struct CharacterSet {
 // U+00FF), "gb2312-1" (the 3755 hanzi of level 1, rows 16 to 55), "gb2312-2"
 // (level 2, rows 56 to 87), "gb2312" (every row, symbols included), "gbk".
 // Nullopt for another name, or when the converter lacks the code page.
-std::optional<CharacterSet> CharacterSetNamed(std::string_view name);
+std::optional<CharacterRows> CharacterSetNamed(std::string_view name);
 
 // The names CharacterSetNamed knows, as the help lists them.
 inline constexpr std::string_view kCharacterSetNames = "ascii|latin1|gb2312-1|gb2312-2|gb2312|gbk";
