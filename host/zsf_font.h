@@ -126,6 +126,9 @@ class CZsfFont {
     // The length of code's curve record when it lies inside the file, whatever
     // its coordinates hold.
     std::optional<std::uint64_t> CurveRecordLengthOfCode(std::uint16_t code) const;
+    // The length of code's size record with the pairs that lie inside the
+    // file, whatever its numbers hold.
+    std::optional<std::uint64_t> SizeRecordLengthOfCode(std::uint16_t code) const;
 
     // Members: callers read m_pFontHead (and may read the two counts); the rest
     // belongs to the reader. All are null or 0 in an empty reader.

@@ -85,20 +85,35 @@ std::optional<std::uint64_t> CZsfFont::CurveRecordLengthOfCode(std::uint16_t cod
 }
 
 namespace {
-// The size record of code with the number of its pairs that lie inside the file.
-std::optional<zsf::SizeData> SoundSizeData(const CZsfFontData& data, std::uint16_t code) {
+// The size record of code as stored, with the number of its pairs that lie
+// inside the file.
+std::optional<zsf::SizeData> StoredSizeData(const CZsfFontData& data, std::uint16_t code) {
     const std::uint32_t entry = data.SizeEntry(code);
     if (!zsf::IsPresentEntry(entry)) return std::nullopt;
     const auto bytes = data.ReadAt(entry, zsf::kSizeRecordSize);
     if (!bytes) return std::nullopt;
     auto size = zsf::ReadSizeRecord(ByteReader(*bytes), 0);
-    if (!size || !std::isfinite(size->left) || !std::isfinite(size->right)) return std::nullopt;
+    if (!size) return std::nullopt;
     const std::uint64_t pairsAt = entry + zsf::kSizeRecordSize;  // inside the file
     const std::uint64_t room = (data.fileSize - pairsAt) / zsf::kKernPairSize;
     if (size->kernCount > room) size->kernCount = static_cast<std::uint16_t>(room);
     return size;
 }
+
+// The same, when its bearings are numbers.
+std::optional<zsf::SizeData> SoundSizeData(const CZsfFontData& data, std::uint16_t code) {
+    auto size = StoredSizeData(data, code);
+    if (!size || !std::isfinite(size->left) || !std::isfinite(size->right)) return std::nullopt;
+    return size;
+}
 }  // namespace
+
+std::optional<std::uint64_t> CZsfFont::SizeRecordLengthOfCode(std::uint16_t code) const {
+    if (!m_pFontHead) return std::nullopt;
+    const auto size = StoredSizeData(*m_pData, code);
+    if (!size) return std::nullopt;
+    return zsf::kSizeRecordSize + zsf::kKernPairSize * std::uint64_t{size->kernCount};
+}
 
 BOOL CZsfFont::GetCharSizeData(std::uint16_t code, CharSizeData& data) {
     if (!m_pFontHead) return FALSE;
@@ -163,11 +178,11 @@ BOOL CZsfFont::SetEntToCharCurve(std::uint16_t code, void* ent, float left, floa
     if (!zsf::ContentInPlace(written)) return fail(written);
     // The new content is in place; a failed folder flush leaves it at risk only
     // from a power loss, and is reported. The reader holds the new file from now on.
-    const bool reloaded = Load(path, content.front, content.size);
-    // Stored either way: a failed folder flush is kept as the last outcome,
-    // for the caller to tell the user the glyph may not have reached the disk.
-    if (!reloaded || written) m_pData->lastOutcome = {};
-    if (!written) m_pData->lastOutcome = written;
+    Load(path, content.front, content.size);
+    // Stored either way, so a failed reload is not kept: the last outcome is
+    // the write's (a failed folder flush, for the caller to tell the user the
+    // glyph may not have reached the disk).
+    m_pData->lastOutcome = written;
     return TRUE;
 }
 

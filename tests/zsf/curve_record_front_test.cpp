@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "format/zsf_curve_measure.h"
+#include "format/zsf_records.h"
 #include "framework/byte_reader.h"
 
 namespace {
@@ -116,7 +117,9 @@ TEST(CurveRecordMeasurer, RememberedChainsGiveWhatAWalkGives) {
         std::vector<zsf::FrontMeasure> expected(bytes.size()), seenForward(bytes.size()),
             seenBackward(bytes.size());
         for (std::uint64_t at = 0; at < bytes.size(); ++at) {
-            expected[at] = zsf::MeasureCurveRecordFront(*file.Sub(at, bytes.size() - at));
+            // From the validator's own walk, not the one under test.
+            const auto length = zsf::CurveRecordLength(file, at);
+            expected[at] = {length.has_value(), length.value_or(0)};
             seenForward[at] =
                 forward.Measure(*file.Sub(at, bytes.size() - at), at, bytes.size() - at);
         }

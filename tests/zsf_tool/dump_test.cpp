@@ -294,6 +294,14 @@ TEST(Dump, ASizeRecordInsideAnotherIsNamedNotShown) {
     EXPECT_EQ(check.out.find("not a finite number"), check.out.rfind("not a finite number"))
         << check.out;
     EXPECT_NE(check.out.find("shares bytes with"), std::string::npos) << check.out;
+
+    // A's left bearing no number: A cannot be read, but its record still holds B's.
+    PutF32(built.bytes, a + 16, std::numeric_limits<float>::quiet_NaN());
+    WriteBytes(dir.Path("inside.zsf"), built.bytes);
+    const ToolRun damaged = RunZsfHere({"dump", dir.Path("inside.zsf")});
+    EXPECT_NE(damaged.out.find("  size record: begins inside the size record of code 65 'A'"),
+              std::string::npos)
+        << damaged.out;
 }
 
 // A curve record may begin inside another and still read as a glyph (here

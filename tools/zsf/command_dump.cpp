@@ -64,21 +64,29 @@ std::optional<std::uint16_t> EarlierCode(FirstCodeOfRecord& shown, std::uint32_t
     return first->second;
 }
 
+std::optional<std::uint16_t> InsideCode(const RecordsInside& inside, std::uint32_t entry) {
+    const auto found = inside.find(entry);
+    if (found == inside.end()) return std::nullopt;
+    return found->second;
+}
+
 CharData Collect(FontSource& font, std::uint16_t code, ShownRecords& shown) {
     CharData data;
     data.code = code;
     data.glyphEntry = font.HasGlyphEntry(code);
     data.sizeEntry = font.HasSizeEntry(code);
-    if (data.glyphEntry) data.glyphAsCode = EarlierCode(shown.glyphs, font.GlyphEntry(code), code);
-    if (data.sizeEntry) data.sizeAsCode = EarlierCode(shown.sizes, font.SizeEntry(code), code);
-    auto insideOf = [](const RecordsInside& inside, std::uint32_t entry) {
-        const auto found = inside.find(entry);
-        return found == inside.end() ? std::nullopt : std::optional(found->second);
-    };
-    if (data.glyphEntry && !data.glyphAsCode)
-        data.glyphInsideCode = insideOf(shown.glyphsInside, font.GlyphEntry(code));
-    if (data.sizeEntry && !data.sizeAsCode)
-        data.sizeInsideCode = insideOf(shown.sizesInside, font.SizeEntry(code));
+    // A record inside another is named, never shown, so no later code may say
+    // it was shown above.
+    if (data.glyphEntry) {
+        data.glyphInsideCode = InsideCode(shown.glyphsInside, font.GlyphEntry(code));
+        if (!data.glyphInsideCode)
+            data.glyphAsCode = EarlierCode(shown.glyphs, font.GlyphEntry(code), code);
+    }
+    if (data.sizeEntry) {
+        data.sizeInsideCode = InsideCode(shown.sizesInside, font.SizeEntry(code));
+        if (!data.sizeInsideCode)
+            data.sizeAsCode = EarlierCode(shown.sizes, font.SizeEntry(code), code);
+    }
     if (!data.glyphAsCode && !data.glyphInsideCode) data.glyph = font.Glyph(code);
     if (!data.sizeAsCode && !data.sizeInsideCode) {
         data.size = font.Size(code);

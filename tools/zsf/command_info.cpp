@@ -30,8 +30,9 @@ struct Counts {
     unsigned glyphsInside = 0;  // records that begin inside another's, not read
 };
 
-// Each record is read once, however many codes name it: reading it for each
-// of them would take time that grows with the square of the file's size.
+// Each record is read once here (the overlap sweep measured it once before),
+// however many codes name it: reading it for each of them would take time
+// that grows with the square of the file's size.
 Counts CountRecords(FontSource& font) {
     Counts counts;
     std::vector<std::uint16_t> codes;

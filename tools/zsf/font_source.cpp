@@ -75,6 +75,10 @@ std::optional<std::uint64_t> FontSource::GlyphRecordLength(std::uint16_t code) c
     return m_font.CurveRecordLengthOfCode(code);
 }
 
+std::optional<std::uint64_t> FontSource::SizeRecordLength(std::uint16_t code) const {
+    return m_font.SizeRecordLengthOfCode(code);
+}
+
 std::optional<CharSizeData> FontSource::Size(std::uint16_t code) {
     CharSizeData data{};
     if (!m_font.GetCharSizeData(code, data)) return std::nullopt;

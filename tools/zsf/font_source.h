@@ -54,6 +54,8 @@ class FontSource {
     // The length of code's curve record when it lies inside the file (its
     // coordinates finite or not).
     std::optional<std::uint64_t> GlyphRecordLength(std::uint16_t code) const;
+    // The same for code's size record (its pairs inside the file counted).
+    std::optional<std::uint64_t> SizeRecordLength(std::uint16_t code) const;
     // The size data of code, when its size record is sound.
     std::optional<CharSizeData> Size(std::uint16_t code);
     // The kerning pairs of code's size record, in stored order.

@@ -50,10 +50,5 @@ RecordsInside SizeRecordsInsideOthers(FontSource& font, const std::vector<std::u
             if (!font.HasSizeEntry(code)) return std::nullopt;
             return font.SizeEntry(code);
         },
-        [&font](std::uint16_t code) -> std::optional<std::uint64_t> {
-            const auto size = font.Size(code);
-            if (!size) return std::nullopt;
-            return zsf::kSizeRecordSize +
-                   zsf::kKernPairSize * static_cast<std::uint64_t>(size->nKernCount);
-        });
+        [&font](std::uint16_t code) { return font.SizeRecordLength(code); });
 }

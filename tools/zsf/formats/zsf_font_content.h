@@ -33,9 +33,9 @@ struct ZsfFontContent {
     // Codes whose glyph or size record is damaged, or begins inside another's.
     std::vector<std::uint16_t> unreadable;
     double cellHeight = 0, ascent = 0, descent = 0;  // of the taller class
-    // Set when the glyphs hold more than kMostExportedPoints points and curves
-    // (codes may share
-    // one large record, which every format repeats for each): reading stopped.
+    // Set when the glyphs hold more than kMostExportedPoints points and
+    // curves (codes may share one large record, which every format repeats for
+    // each): reading stopped.
     bool tooLarge = false;
 };
 
