@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <map>
 
+#include "framework/safe_file.h"
 #include "kernel/document.h"
 #include "paired_ratio.h"
 #include "tarvo3/export/dxf_export.h"
@@ -50,7 +51,8 @@ const std::string& DrawingOf(int n) {
     }
     path = Folder() + "/drawing-" + std::to_string(n) + ".dxf";
     std::string error;
-    if (!WriteDrawingDxf(drawing, path, &error)) std::abort();
+    const auto bytes = DrawingToDxf(drawing, error);
+    if (!bytes || !SafeReplaceFile(path, *bytes)) std::abort();
     return path;
 }
 

@@ -1,30 +1,26 @@
 #include "tarvo3/export/drawing_export.h"
 
-#include <algorithm>
-#include <cctype>
+#include <span>
+#include <vector>
 
 #include "framework/safe_file.h"
 #include "kernel/document.h"
 #include "tarvo3/export/dxf_export.h"
 #include "tarvo3/export/svg_export.h"
+#include "tarvo3/file_extension.h"
 
 namespace {
 
-std::string LowerExtension(const std::string& path) {
-    const auto dot = path.find_last_of('.');
-    const auto slash = path.find_last_of('/');
-    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return {};
-    std::string extension = path.substr(dot + 1);
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return extension;
+ExportOutcome WriteBytes(const std::string& path, std::span<const std::uint8_t> bytes,
+                         std::string what) {
+    if (const FileResult written = SafeReplaceFile(path, bytes); !written)
+        return {false, path + ": cannot be written: " + written.Describe()};
+    return {true, std::move(what)};
 }
 
 ExportOutcome WriteText(const std::string& path, const std::string& text, std::string what) {
     const std::vector<std::uint8_t> bytes(text.begin(), text.end());
-    if (const FileResult written = SafeReplaceFile(path, bytes); !written)
-        return {false, path + ": cannot be written: " + written.Describe()};
-    return {true, std::move(what)};
+    return WriteBytes(path, bytes, std::move(what));
 }
 
 std::string Plural(std::size_t n, const char* one, const char* many) {
@@ -51,8 +47,9 @@ ExportOutcome ExportDrawing(const EntityManager& drawing, const std::string& pat
             return WriteText(path, DrawingToSvg(drawing), "SVG " + path + ": " + entities);
         case ExportFormat::Dxf: {
             std::string error;
-            if (!WriteDrawingDxf(drawing, path, &error)) return {false, error};
-            return {true, "DXF " + path + ": " + entities};
+            const auto bytes = DrawingToDxf(drawing, error);
+            if (!bytes) return {false, path + ": cannot be written: " + error};
+            return WriteBytes(path, *bytes, "DXF " + path + ": " + entities);
         }
         case ExportFormat::GCode: {
             GCodeFigures figures;

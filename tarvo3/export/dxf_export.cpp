@@ -2,7 +2,6 @@
 
 #include <dxflib/dl_dxf.h>
 
-#include "framework/safe_file.h"
 #include "interchange/dxf_file_bytes.h"
 #include "kernel/document.h"
 
@@ -31,8 +30,9 @@ void WriteTables(DL_Dxf& dxf, DL_WriterA& dw) {
 
 }  // namespace
 
-bool WriteDrawingDxf(const EntityManager& drawing, const std::string& path, std::string* error) {
-    const auto bytes = interchange::DxfFileBytes(
+std::optional<std::vector<std::uint8_t>> DrawingToDxf(const EntityManager& drawing,
+                                                      std::string& error) {
+    return interchange::DxfFileBytes(
         DL_VERSION_R12,
         [&drawing](DL_Dxf& dxf, DL_WriterA& dw) {
             dxf.writeHeader(dw);
@@ -55,14 +55,5 @@ bool WriteDrawingDxf(const EntityManager& drawing, const std::string& path, std:
             }
             dw.sectionEnd();
         },
-        *error);
-    if (!bytes) {
-        *error = path + ": cannot be written: " + *error;
-        return false;
-    }
-    if (const FileResult written = SafeReplaceFile(path, *bytes); !written) {
-        *error = path + ": cannot be written: " + written.Describe();
-        return false;
-    }
-    return true;
+        error);
 }

@@ -3,9 +3,13 @@
 // of its points in drawing units, in drawing order, on layer 0. DXF has no
 // grouping that readers take for one entity, so each curve reads back as a
 // polyline of its own.
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 class EntityManager;
 
-// False with the reason in *error when the file cannot be written.
-bool WriteDrawingDxf(const EntityManager& drawing, const std::string& path, std::string* error);
+// The file's bytes; nullopt with the reason in error when dxflib cannot make them.
+std::optional<std::vector<std::uint8_t>> DrawingToDxf(const EntityManager& drawing,
+                                                      std::string& error);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "tarvo3/file_extension.h"
 #include "tarvo3/import/dxf_import.h"
 #include "tarvo3/import/hershey_import.h"
 #include "tarvo3/import/svg_import.h"
@@ -15,16 +16,6 @@ constexpr DrawingImporter kImporters[] = {
     {"dxf", "", ImportDxf},
     {"jhf", "Hershey font", ImportHershey},
 };
-
-std::string LowerExtension(const std::string& path) {
-    const auto slash = path.find_last_of('/');
-    const auto dot = path.find_last_of('.');
-    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return {};
-    std::string ext = path.substr(dot + 1);
-    std::transform(ext.begin(), ext.end(), ext.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return ext;
-}
 
 }  // namespace
 
