@@ -45,6 +45,7 @@ class FontWindow : public QMainWindow {
     CoverageBar* Bar() const { return m_bar; }
     QPlainTextEdit* MissingList() const { return m_missing; }
     QLabel* Facts() const { return m_facts; }
+    QLabel* FilterProblem() const { return m_filterProblem; }
     QPushButton* PlaceButton() const { return m_place; }
 
   private:

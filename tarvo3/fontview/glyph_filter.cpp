@@ -1,6 +1,7 @@
 #include "tarvo3/fontview/glyph_filter.h"
 
 #include "framework/cstring.h"
+#include "tarvo3/texts/host_texts.h"
 
 namespace {
 
@@ -64,13 +65,17 @@ bool GlyphFilter::Parse(const std::u16string& text, std::string* error) {
             const auto first = BoundOf(term.substr(0, dash));
             const auto last = BoundOf(term.substr(dash + 1));
             if (!first || !last || first->isCode != last->isCode) {
-                *error = "\"" + Utf8(term) +
-                         "\" is no range: give two characters (A-Z, U+4E00-U+9FFF) or two codes "
-                         "(0x41-0x5A)";
+                *error = HostText(
+                             "\"%1\" is no range: give two characters (A-Z, U+4E00-U+9FFF) "
+                             "or two codes (0x41-0x5A)")
+                             .arg(QString::fromStdString(Utf8(term)))
+                             .toStdString();
                 return false;
             }
             if (first->value > last->value) {
-                *error = "\"" + Utf8(term) + "\" runs backwards";
+                *error = HostText("\"%1\" runs backwards")
+                             .arg(QString::fromStdString(Utf8(term)))
+                             .toStdString();
                 return false;
             }
             (first->isCode ? m_codes : m_units).push_back({first->value, last->value});

@@ -137,6 +137,13 @@ TEST_F(FontWindowTest, TypingInTheFilterShowsOnlyWhatMatches) {
     QApplication::sendEvent(window->FilterField(), &paste);
     EXPECT_EQ(window->FilterField()->text(), QStringLiteral("z-a"));
     EXPECT_EQ(ShownCodes(*window), (std::vector<std::uint16_t>{'e', 'l', 'o'}));
+    EXPECT_EQ(window->FilterProblem()->text(), QStringLiteral("\"z-a\" runs backwards"));
+    // The reason in the user's language.
+    HostSettings::SetLanguage("zh_CN");
+    window->FilterField()->clear();
+    TypeInto(window->FilterField(), QStringLiteral("y-b"));
+    EXPECT_EQ(window->FilterProblem()->text(), QString::fromUtf8("“y-b”的范围首尾颠倒"));
+    HostSettings::SetLanguage(HostSettings::kDefaultLanguage);
 }
 
 TEST_F(FontWindowTest, ClickedGlyphIsShownLargeWithItsFactsAndStrokeOrder) {
