@@ -25,6 +25,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "format/zsf_outcome.h"
 #include "format/zsf_records.h"
@@ -142,6 +143,8 @@ class CZsfFont {
     // Reads the file, or takes the header and tables of a file just written.
     BOOL Load(const std::string& utf8Path, std::span<const std::uint8_t> writtenFront,
               std::uint64_t writtenSize);
+    // The bytes of code's curve record, when it lies inside the file.
+    std::optional<std::vector<std::uint8_t>> CurveRecordOfCode(std::uint16_t code) const;
 };
 static_assert(sizeof(CZsfFont) == 32);
 static_assert(offsetof(CZsfFont, m_pFontHead) == 24);

@@ -68,18 +68,20 @@ std::uint32_t CZsfFont::SizeEntryOf(std::uint16_t code) const {
     return m_pFontHead ? m_pData->SizeEntry(code) : 0;
 }
 
-std::optional<zsf::Glyph> CZsfFont::GlyphOfCode(std::uint16_t code) const {
+std::optional<std::vector<std::uint8_t>> CZsfFont::CurveRecordOfCode(std::uint16_t code) const {
     const std::uint32_t entry = CurveEntryOf(code);
     if (!zsf::IsPresentEntry(entry)) return std::nullopt;
-    const auto record = m_pData->ReadCurveRecordAt(entry);
+    return m_pData->ReadCurveRecordAt(entry);
+}
+
+std::optional<zsf::Glyph> CZsfFont::GlyphOfCode(std::uint16_t code) const {
+    const auto record = CurveRecordOfCode(code);
     if (!record) return std::nullopt;
     return zsf::ReadCurveRecord(ByteReader(*record), 0);
 }
 
 std::optional<std::uint64_t> CZsfFont::CurveRecordLengthOfCode(std::uint16_t code) const {
-    const std::uint32_t entry = CurveEntryOf(code);
-    if (!zsf::IsPresentEntry(entry)) return std::nullopt;
-    const auto record = m_pData->ReadCurveRecordAt(entry);
+    const auto record = CurveRecordOfCode(code);
     if (!record) return std::nullopt;
     return record->size();
 }

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <algorithm>
+#include <utility>
 
 #include "tarvo3/fontview/font_catalogue.h"
 #include "tarvo3/fontview/glyph_drawing.h"
@@ -132,9 +133,9 @@ void GlyphGrid::DrawCell(QPainter& painter, std::size_t entryIndex, QPointF at) 
     painter.drawRect(cellBox);
     painter.drawLine(toCell.map(QPointF(cell.left, 0)), toCell.map(QPointF(cell.right, 0)));
     painter.setRenderHint(QPainter::Antialiasing, true);
-    if (const auto glyph = m_catalogue.Glyph(entry.code)) {
+    if (auto glyph = m_catalogue.Glyph(entry.code)) {
         painter.setPen(QPen(Qt::black, 1.2));
-        DrawStrokes(painter, PlacedInCell(*glyph, entry.size.fLeftSide), toCell);
+        DrawStrokes(painter, PlacedInCell(std::move(*glyph), entry.size.fLeftSide), toCell);
     } else {
         // Listed by its size record, but no glyph can be shown.
         painter.setPen(QPen(QColor(170, 170, 170), 1));

@@ -1,10 +1,9 @@
 #include "tools/zsf/code_names.h"
 
-#include <cstdio>
-
 #include "framework/cstring.h"
 #include "host/qglobal.h"
 #include "tools/zsf/char_codes.h"
+#include "tools/zsf/tool_output.h"
 
 std::optional<std::string> CharacterOfCode(std::uint16_t code) {
     char16_t unit = 0;
@@ -25,12 +24,8 @@ std::optional<std::string> CharacterOfCode(std::uint16_t code) {
 }
 
 std::string NameOfCode(std::uint16_t code) {
-    char number[32];
-    if (code >= 0x21 && code <= 0x7E) {
-        std::snprintf(number, sizeof number, "%u '%c'", code, static_cast<char>(code));
-        return number;
-    }
-    std::snprintf(number, sizeof number, "%u (0x%04X)", code, code);
+    const std::string number = DescribeCode(code);
+    if (code >= 0x21 && code <= 0x7E) return number;  // the character is in it already
     const auto character = CharacterOfCode(code);
-    return character ? std::string(number) + " '" + *character + "'" : std::string(number);
+    return character ? number + " '" + *character + "'" : number;
 }
