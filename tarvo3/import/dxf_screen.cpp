@@ -37,6 +37,8 @@ std::vector<Group> Groups(std::string_view bytes) {
         if (end == std::string_view::npos) end = bytes.size();
         out = bytes.substr(at, end - at);
         if (!out.empty() && out.back() == '\r') out.remove_suffix(1);
+        // dxflib reads each line as a C string: nothing after a NUL reaches it.
+        out = out.substr(0, out.find('\0'));
         at = end + 1;
         ++line;
         return true;
@@ -107,6 +109,8 @@ std::string Refusal(std::string_view kind, int line, const std::string& why) {
            interchange::PrintableLine(why, 120);
 }
 
+bool StartsRecord(const Group& g) { return g.code == 0 || g.code == 9; }
+
 void Append(std::string& out, const Group& g) {
     out += std::to_string(g.code);
     out += '\n';
@@ -126,19 +130,17 @@ ScreenedDxf ScreenDxf(std::string_view bytes) {
     int polylineLine = 0;
     std::optional<std::string> polylineFault;
     while (i < groups.size()) {
+        // dxflib begins a new entity at a group 9 as at a group 0, whatever
+        // section it stands in; only a name beginning with '$' is taken as a
+        // header variable, which is passed on as it is (an empty drawing's
+        // extent is 1e20) and sizes nothing.
         std::size_t end = i + 1;
-        while (end < groups.size() && groups[end].code != 0) ++end;
+        while (end < groups.size() && !StartsRecord(groups[end])) ++end;
         const std::string_view kind = Trimmed(groups[i].value);
-        // The header's variables follow its SECTION group up to the next group
-        // 0 and are passed on as they are (an empty drawing's extent is 1e20);
-        // any entity after them is checked, wherever it stands: dxflib reads
-        // entities in every section.
-        const bool headerVariables = groups[i].code == 0 && kind == "SECTION" && end > i + 1 &&
-                                     groups[i + 1].code == 2 &&
-                                     Trimmed(groups[i + 1].value) == "HEADER";
+        const bool headerVariable = groups[i].code == 9 && groups[i].value.starts_with('$');
 
         std::optional<std::string> fault;
-        for (std::size_t g = i; g < end && !fault && !headerVariables; ++g)
+        for (std::size_t g = i; g < end && !fault && !headerVariable; ++g)
             if (groups[g].code != 999) fault = Fault(kind, groups[g]);
 
         if (groups[i].code == 0 && kind == "POLYLINE") {

@@ -107,6 +107,15 @@ std::vector<Hostile> HostileDrawings() {
          "0\nSECTION\n2\nHEADER\n9\n$EXTMIN\n10\n1e20\n20\n1e20\n" +
              Spline("300000000000000", "4") + "0\nENDSEC\n" + Dxf(kLine),
          true, "refused SPLINE at line 11: 300000000000000 (group 72) is out of range"},
+        // dxflib also begins an entity at a group 9, and reads each line only
+        // up to a NUL.
+        {"spline_named_by_group_9.dxf",
+         "0\nSECTION\n2\nHEADER\n9\n$EXTMIN\n10\n1e20\n20\n1e20\n9\n" +
+             Spline("300000000000000", "4").substr(2) + "0\nENDSEC\n" + Dxf(kLine),
+         true, "refused SPLINE at line 11: 300000000000000 (group 72) is out of range"},
+        {"spline_name_and_code_before_nul.dxf",
+         Dxf(std::string("0\0x\nSPLINE\0x\n", 13) + Spline("99999999", "4").substr(9) + kLine),
+         true, "refused SPLINE at line 5: its count (group 72) of 99999999"},
         {"comment.dxf", "999\ndxflib\n" + Dxf("999\ndxflib\n" + std::string(kLine)), true, ""},
         {"huge_angles.dxf",
          Dxf("0\nARC\n8\n0\n10\n0\n20\n0\n40\n1\n50\n1e15\n51\n-1e15\n"
