@@ -12,6 +12,7 @@ namespace {
 constexpr double kLargestNumber = 1e15;
 // A counted record takes at least one group of a code line and a value line.
 constexpr std::uint64_t kSmallestGroupBytes = 4;
+constexpr std::size_t kLongestLine = 1023;
 
 struct Group {
     int code = 0;
@@ -80,8 +81,17 @@ bool IsCount(std::string_view kind, int code) {
     return false;
 }
 
+// dxflib reads a line into a buffer of 1024 bytes: a longer one stops its
+// stream without ending it, and it reads the same empty group forever.
+std::optional<std::string> LineFault(const Group& g) {
+    if (g.value.size() <= kLongestLine) return std::nullopt;
+    return "its line (group " + std::to_string(g.code) + ") of " + std::to_string(g.value.size()) +
+           " bytes is longer than " + std::to_string(kLongestLine);
+}
+
 // Why the group cannot be passed on, or nothing.
 std::optional<std::string> Fault(std::string_view kind, const Group& g) {
+    if (auto tooLong = LineFault(g)) return tooLong;
     const std::string text(Trimmed(g.value));
     const std::string group = " (group " + std::to_string(g.code) + ")";
     if (IsFloatCode(g.code)) {
@@ -140,8 +150,9 @@ ScreenedDxf ScreenDxf(std::string_view bytes) {
         const bool headerVariable = groups[i].code == 9 && groups[i].value.starts_with('$');
 
         std::optional<std::string> fault;
-        for (std::size_t g = i; g < end && !fault && !headerVariable; ++g)
-            if (groups[g].code != 999) fault = Fault(kind, groups[g]);
+        for (std::size_t g = i; g < end && !fault; ++g)
+            if (groups[g].code != 999)
+                fault = headerVariable ? LineFault(groups[g]) : Fault(kind, groups[g]);
 
         if (groups[i].code == 0 && kind == "POLYLINE") {
             polylineStart = screened.text.size();

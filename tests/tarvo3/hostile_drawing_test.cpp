@@ -116,6 +116,16 @@ std::vector<Hostile> HostileDrawings() {
         {"spline_name_and_code_before_nul.dxf",
          Dxf(std::string("0\0x\nSPLINE\0x\n", 13) + Spline("99999999", "4").substr(9) + kLine),
          true, "refused SPLINE at line 5: its count (group 72) of 99999999"},
+        // dxflib takes lines of up to 1023 bytes and reads a longer one forever.
+        {"longest_line.dxf", Dxf("0\nLINE\n8\n" + std::string(1023, 'L') + std::string(kLine + 10)),
+         true, ""},
+        {"line_too_long.dxf",
+         Dxf("0\nLINE\n8\n" + std::string(1024, 'L') + std::string(kLine + 10) + kLine), true,
+         "refused LINE at line 5: its line (group 8) of 1024 bytes is longer than 1023"},
+        {"variable_too_long.dxf",
+         "0\nSECTION\n2\nHEADER\n9\n$X\n1\n" + std::string(5000, 'v') + "\n0\nENDSEC\n" +
+             Dxf(kLine),
+         true, "refused $X at line 5: its line (group 1) of 5000 bytes is longer than 1023"},
         {"comment.dxf", "999\ndxflib\n" + Dxf("999\ndxflib\n" + std::string(kLine)), true, ""},
         {"huge_angles.dxf",
          Dxf("0\nARC\n8\n0\n10\n0\n20\n0\n40\n1\n50\n1e15\n51\n-1e15\n"
