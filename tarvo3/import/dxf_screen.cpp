@@ -119,7 +119,9 @@ std::string Refusal(std::string_view kind, int line, const std::string& why) {
            interchange::PrintableLine(why, 120);
 }
 
-bool StartsRecord(const Group& g) { return g.code == 0 || g.code == 9; }
+bool StartsRecord(const Group& g) {
+    return g.code == 0 || g.code == 9;
+}
 
 void Append(std::string& out, const Group& g) {
     out += std::to_string(g.code);

@@ -191,7 +191,6 @@ TEST_F(DrawingExportTest, GCodeMarksTheSegmentsAndTravelsOnlyWithTheLaserOff) {
     for (std::size_t i = 0; i < moves.size(); ++i)
         if (moves[i].laserOn && (i == 0 || !moves[i - 1].laserOn)) ++runs;
     EXPECT_EQ(runs, strokes.size());
-    EXPECT_LE(penUp, PenUpLength(strokes, DrawingOrder(strokes)) + 1e-6);
     EXPECT_LT(penUp, PenUpLength(strokes, DrawingOrder(strokes)));  // the text gains
 }
 
