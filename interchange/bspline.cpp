@@ -1,6 +1,7 @@
 #include "interchange/bspline.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -91,7 +92,8 @@ Pt2d EvaluateSpline(const BSpline& s, double t) {
     struct H {
         double x, y, w;
     };
-    std::vector<H> d(p + 1);
+    // On the stack: a curve is evaluated millions of times.
+    std::array<H, kMaxDegree + 1> d{};
     for (std::size_t j = 0; j <= p; ++j) {
         const std::size_t i = k - p + j;
         const double w = s.weights[i];
