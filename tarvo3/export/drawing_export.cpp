@@ -11,16 +11,23 @@
 
 namespace {
 
-ExportOutcome WriteBytes(const std::string& path, std::span<const std::uint8_t> bytes,
-                         std::string what) {
-    if (const FileResult written = SafeReplaceFile(path, bytes); !written)
-        return {false, path + ": cannot be written: " + written.Describe()};
-    return {true, std::move(what)};
+ExportOutcome Refused(std::string why) {
+    ExportOutcome refused;
+    refused.message = std::move(why);
+    return refused;
 }
 
-ExportOutcome WriteText(const std::string& path, const std::string& text, std::string what) {
+ExportOutcome WriteBytes(const std::string& path, std::span<const std::uint8_t> bytes,
+                         ExportOutcome written) {
+    if (const FileResult result = SafeReplaceFile(path, bytes); !result)
+        return Refused(path + ": cannot be written: " + result.Describe());
+    written.ok = true;
+    return written;
+}
+
+ExportOutcome WriteText(const std::string& path, const std::string& text, ExportOutcome written) {
     const std::vector<std::uint8_t> bytes(text.begin(), text.end());
-    return WriteBytes(path, bytes, std::move(what));
+    return WriteBytes(path, bytes, std::move(written));
 }
 
 std::string Plural(std::size_t n, const char* one, const char* many) {
@@ -40,28 +47,32 @@ std::optional<ExportFormat> ExportFormatOf(const std::string& path) {
 ExportOutcome ExportDrawing(const EntityManager& drawing, const std::string& path,
                             const GCodeSettings& gcode) {
     const auto format = ExportFormatOf(path);
-    if (!format) return {false, path + ": give a file ending in .svg, .dxf, .gcode, .nc or .ngc"};
+    if (!format) return Refused(path + ": give a file ending in .svg, .dxf, .gcode, .nc or .ngc");
+    ExportOutcome written;
+    written.format = *format;
+    written.entities = drawing.Count();
     const std::string entities = Plural(drawing.Count(), "entity", "entities");
     switch (*format) {
         case ExportFormat::Svg:
-            return WriteText(path, DrawingToSvg(drawing), "SVG " + path + ": " + entities);
+            written.message = "SVG " + path + ": " + entities;
+            return WriteText(path, DrawingToSvg(drawing), std::move(written));
         case ExportFormat::Dxf: {
             std::string error;
             const auto bytes = DrawingToDxf(drawing, error);
-            if (!bytes) return {false, path + ": cannot be written: " + error};
-            return WriteBytes(path, *bytes, "DXF " + path + ": " + entities);
+            if (!bytes) return Refused(path + ": cannot be written: " + error);
+            written.message = "DXF " + path + ": " + entities;
+            return WriteBytes(path, *bytes, std::move(written));
         }
         case ExportFormat::GCode: {
-            GCodeFigures figures;
-            const std::string text = DrawingToGCode(StrokesOf(drawing), gcode, &figures);
+            const std::string text = DrawingToGCode(StrokesOf(drawing), gcode, &written.gcode);
             char travel[96];
             std::snprintf(travel, sizeof travel,
-                          ", laser-off travel %.3f mm (%.3f in drawing order)", figures.penUp,
-                          figures.penUpAsDrawn);
-            return WriteText(
-                path, text,
-                "G-code " + path + ": " + Plural(figures.strokes, "stroke", "strokes") + travel);
+                          ", laser-off travel %.3f mm (%.3f in drawing order)", written.gcode.penUp,
+                          written.gcode.penUpAsDrawn);
+            written.message = "G-code " + path + ": " +
+                              Plural(written.gcode.strokes, "stroke", "strokes") + travel;
+            return WriteText(path, text, std::move(written));
         }
     }
-    return {false, path + ": unknown format"};
+    return Refused(path + ": unknown format");
 }

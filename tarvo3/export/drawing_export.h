@@ -15,6 +15,10 @@ std::optional<ExportFormat> ExportFormatOf(const std::string& path);
 struct ExportOutcome {
     bool ok = false;
     std::string message;  // what was written, or why nothing was
+    // What was written, for a window to say in its own language.
+    ExportFormat format = ExportFormat::Svg;
+    std::size_t entities = 0;
+    GCodeFigures gcode;  // of a G-code export
 };
 
 ExportOutcome ExportDrawing(const EntityManager& drawing, const std::string& path,

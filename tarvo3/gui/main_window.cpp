@@ -27,6 +27,24 @@ QString MenuText(const std::string& text) {
     return QString::fromStdString(text);
 }
 
+QString ExportedStatus(const ExportOutcome& written, const QString& path) {
+    switch (written.format) {
+        case ExportFormat::Svg:
+            return HostText("Exported SVG %1: %2 entities").arg(path).arg(written.entities);
+        case ExportFormat::Dxf:
+            return HostText("Exported DXF %1: %2 entities").arg(path).arg(written.entities);
+        case ExportFormat::GCode:
+            return HostText(
+                       "Exported G-code %1: %2 strokes, laser-off travel %3 mm (%4 in "
+                       "drawing order)")
+                .arg(path)
+                .arg(written.gcode.strokes)
+                .arg(written.gcode.penUp, 0, 'f', 3)
+                .arg(written.gcode.penUpAsDrawn, 0, 'f', 3);
+    }
+    return {};
+}
+
 }  // namespace
 
 MainWindow::MainWindow(const PluginSet& plugins, EntityManager& document, double tolerance)
@@ -195,7 +213,7 @@ bool MainWindow::ExportTo(const QString& path, const GCodeSettings& settings) {
         QMessageBox::warning(this, HostText("Export"), QString::fromStdString(outcome.message));
         return false;
     }
-    statusBar()->showMessage(HostText("Exported %1").arg(QString::fromStdString(outcome.message)));
+    statusBar()->showMessage(ExportedStatus(outcome, path));
     return true;
 }
 

@@ -17,6 +17,7 @@
 #include "tarvo3/gui/main_window.h"
 #include "tarvo3/plugin_set.h"
 #include "tarvo3/texts/host_texts.h"
+#include "tests/framework/temp_folder.h"
 
 namespace {
 
@@ -54,6 +55,30 @@ TEST_F(HostLanguageTest, MenusAndStatusLineAreChinese) {
                 EXPECT_GE(item->text().at(0).unicode(), 128)
                     << "untranslated: " << item->text().toStdString();
             }
+}
+
+TEST_F(HostLanguageTest, WhatAnExportWroteIsSaidInChinese) {
+    PluginSet none;
+    EntityManager document;
+    document.Add(std::vector<T3Curve>{{0, {{3, 4}, {6, 8}}}});
+    MainWindow window(none, document, 0.01);
+    TempFolder folder;
+    const struct {
+        const char* name;
+        const char* said;  // after the path
+    } cases[] = {
+        {"a.svg", "：1 个图元"},
+        {"a.dxf", "：1 个图元"},
+        {"a.gcode", "：1 笔，激光关闭空行程 5.000 毫米（按图形顺序为 5.000）"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = QString::fromStdString(folder.File(c.name));
+        ASSERT_TRUE(window.ExportTo(path, GCodeSettings{}));
+        const QString message = window.statusBar()->currentMessage();
+        EXPECT_TRUE(message.startsWith(QString::fromUtf8("已导出"))) << message.toStdString();
+        EXPECT_TRUE(message.endsWith(path + QString::fromUtf8(c.said))) << message.toStdString();
+    }
 }
 
 TEST_F(HostLanguageTest, MessageBoxButtonsAreQtsChineseTexts) {
