@@ -53,8 +53,13 @@ void ZsfToolFuzzOneInput(const std::uint8_t* data, std::size_t size) {
     const int expected = readerTakes ? 0 : 1;
     Require(Run(RunDump, {file.Path()}) == expected,
             "zsf dump's exit status disagrees with the reader");
-    Require(Run(RunDump, {file.Path(), "--json"}) == expected,
-            "zsf dump --json disagrees with the reader");
+    // The JSON forms tell the same findings as the text ones; on a large font
+    // each costs seconds under the sanitizers, and small inputs reach all of
+    // their writing.
+    const bool large = size > kFullOptimizeBytes;
+    if (!large)
+        Require(Run(RunDump, {file.Path(), "--json"}) == expected,
+                "zsf dump --json disagrees with the reader");
     const std::uint16_t code = size >= 2 ? *ByteReader(bytes).U16(size - 2) : 0;
     const int one = Run(RunDump, {file.Path(), "--code", std::to_string(code)});
     Require(one == 0 || one == 1, "zsf dump --code failed otherwise than as told");
@@ -62,8 +67,9 @@ void ZsfToolFuzzOneInput(const std::uint8_t* data, std::size_t size) {
 
     // The stroke-quality commands: warnings never turn a sound font damaged,
     // and an optimized copy of a sound font is sound.
-    Require(Run(RunCheck, {file.Path(), "--json"}) == (check.Sound() ? 0 : 1),
-            "zsf check --json disagrees with its findings");
+    if (!large)
+        Require(Run(RunCheck, {file.Path(), "--json"}) == (check.Sound() ? 0 : 1),
+                "zsf check --json disagrees with its findings");
     Require(Run(RunTravel, {file.Path()}) == expected, "zsf travel disagrees with the reader");
     Require(Run(RunCoverage, {file.Path(), "--set", "ascii"}) == expected,
             "zsf coverage disagrees with the reader");
@@ -75,7 +81,7 @@ void ZsfToolFuzzOneInput(const std::uint8_t* data, std::size_t size) {
     // each input cost seconds under the sanitizers, so there only the order is
     // kept and the directions chosen.
     std::vector<std::string> optimize = {file.Path(), "-o", optimized};
-    if (size > kFullOptimizeBytes) optimize.push_back("--keep-order");
+    if (large) optimize.push_back("--keep-order");
     Require(Run(RunOptimize, optimize) == (rewritable ? 0 : 1),
             "zsf optimize disagrees with the validator");
     if (rewritable) {
