@@ -1,5 +1,6 @@
 #include "tarvo3/import/dxf_screen.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -67,6 +68,18 @@ bool IsFloatCode(int c) {
 bool IsIntegerCode(int c) {
     return (c >= 60 && c <= 99) || (c >= 170 && c <= 179) || (c >= 270 && c <= 289) ||
            (c >= 370 && c <= 389) || (c >= 400 && c <= 409) || (c >= 1060 && c <= 1071);
+}
+
+// The records dxflib reads the values of; it passes over any other (a LAYOUT
+// object, whose empty extent is 1e20, or an application's own object).
+bool ReadByDxflib(std::string_view kind) {
+    static constexpr std::string_view kKinds[] = {
+        "LAYER",     "LTYPE",   "BLOCK",    "ENDBLK",     "STYLE",    "POINT",          "LINE",
+        "XLINE",     "RAY",     "POLYLINE", "LWPOLYLINE", "VERTEX",   "SPLINE",         "ARC",
+        "CIRCLE",    "ELLIPSE", "INSERT",   "MTEXT",      "TEXT",     "ARCALIGNEDTEXT", "ATTRIB",
+        "DIMENSION", "LEADER",  "HATCH",    "IMAGE",      "IMAGEDEF", "TRACE",          "SOLID",
+        "3DFACE",    "SEQEND",  "XRECORD",  "DICTIONARY"};
+    return std::find(std::begin(kKinds), std::end(kKinds), kind) != std::end(kKinds);
 }
 
 // Groups whose value dxflib takes as the size of an array it allocates.
@@ -144,17 +157,18 @@ ScreenedDxf ScreenDxf(std::string_view bytes) {
     while (i < groups.size()) {
         // dxflib begins a new entity at a group 9 as at a group 0, whatever
         // section it stands in; only a name beginning with '$' is taken as a
-        // header variable, which is passed on as it is (an empty drawing's
-        // extent is 1e20) and sizes nothing.
+        // header variable, which sizes nothing and is passed on as it is (an
+        // empty drawing's extent is 1e20), as is a record dxflib passes over.
         std::size_t end = i + 1;
         while (end < groups.size() && !StartsRecord(groups[end])) ++end;
         const std::string_view kind = Trimmed(groups[i].value);
         const bool headerVariable = groups[i].code == 9 && groups[i].value.starts_with('$');
+        const bool valuesRead = !headerVariable && ReadByDxflib(kind);
 
         std::optional<std::string> fault;
         for (std::size_t g = i; g < end && !fault; ++g)
             if (groups[g].code != 999)
-                fault = headerVariable ? LineFault(groups[g]) : Fault(kind, groups[g]);
+                fault = valuesRead ? Fault(kind, groups[g]) : LineFault(groups[g]);
 
         if (groups[i].code == 0 && kind == "POLYLINE") {
             polylineStart = screened.text.size();

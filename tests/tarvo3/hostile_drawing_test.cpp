@@ -85,7 +85,7 @@ struct Hostile {
     const char* file;
     std::string content;
     bool imports;
-    std::string said;  // a part of the message
+    std::string said;  // a part of the message; empty: nothing refused
 };
 
 std::vector<Hostile> HostileDrawings() {
@@ -116,6 +116,13 @@ std::vector<Hostile> HostileDrawings() {
         {"spline_name_and_code_before_nul.dxf",
          Dxf(std::string("0\0x\nSPLINE\0x\n", 13) + Spline("99999999", "4").substr(9) + kLine),
          true, "refused SPLINE at line 5: its count (group 72) of 99999999"},
+        // An object dxflib passes over is passed on unchecked, as a LAYOUT's
+        // empty extent of 1e20 in every file some programs write.
+        {"layout_extent.dxf",
+         "0\nSECTION\n2\nENTITIES\n" + std::string(kLine) +
+             "0\nENDSEC\n0\nSECTION\n2\nOBJECTS\n0\nLAYOUT\n5\n1E\n14\n1e20\n24\n1e20\n"
+             "0\nENDSEC\n0\nEOF\n",
+         true, ""},
         // dxflib takes lines of up to 1023 bytes and reads a longer one forever.
         {"longest_line.dxf", Dxf("0\nLINE\n8\n" + std::string(1023, 'L') + std::string(kLine + 10)),
          true, ""},
@@ -163,6 +170,9 @@ TEST(HostileDrawings, EachGivesOneMessageAndTheHostGoesOnToSaveAGlyph) {
         const std::string message = Message(r);
         EXPECT_EQ(r.Ok(), h.imports) << message;
         EXPECT_NE(message.find(h.said), std::string::npos) << message;
+        if (h.said.empty()) {
+            EXPECT_EQ(message.find("refused"), std::string::npos) << message;
+        }
         EXPECT_EQ(message.find('\n'), std::string::npos) << message;
         EXPECT_LE(Points(r), 4'000'000u);
         const double cpu = static_cast<double>(after.ru_utime.tv_sec - before.ru_utime.tv_sec) +
