@@ -247,10 +247,7 @@ int RunDump(CommandArgs args, std::ostream& out, std::ostream& err) {
                 kExitFailed);
         codes.push_back(*only);
     } else {
-        for (std::uint32_t code = 0; code < font.CharCount(); ++code) {
-            const auto c = static_cast<std::uint16_t>(code);
-            if (font.HasGlyphEntry(c) || font.HasSizeEntry(c)) codes.push_back(c);
-        }
+        codes = font.CodesWithEntries();
     }
 
     ShownRecords shown;

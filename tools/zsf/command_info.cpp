@@ -35,11 +35,8 @@ struct Counts {
 // that grows with the square of the file's size.
 Counts CountRecords(FontSource& font) {
     Counts counts;
-    std::vector<std::uint16_t> codes;
-    for (std::uint32_t code = 0; code < font.CharCount(); ++code)
-        if (font.HasGlyphEntry(static_cast<std::uint16_t>(code)))
-            codes.push_back(static_cast<std::uint16_t>(code));
-    const RecordsInside inside = GlyphRecordsInsideOthers(font, codes);
+    const RecordsInside inside =
+        GlyphRecordsInsideOthers(font, font.CodesWithGlyphEntries(0, font.CharCount()));
     std::unordered_map<std::uint32_t, bool> glyphSound;
     std::unordered_map<std::uint32_t, std::optional<unsigned>> sizePairs;
     for (std::uint32_t code = 0; code < font.CharCount(); ++code) {

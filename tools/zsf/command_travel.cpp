@@ -86,10 +86,7 @@ int RunTravel(CommandArgs args, std::ostream& out, std::ostream& err) {
     std::unordered_map<std::uint32_t, std::optional<StrokeSummary>> summaries;
     const std::uint32_t first = only ? *only : 0;
     const std::uint32_t end = only ? *only + 1u : font.CharCount();
-    std::vector<std::uint16_t> codes;
-    for (std::uint32_t c = first; c < end; ++c)
-        if (font.HasGlyphEntry(static_cast<std::uint16_t>(c)))
-            codes.push_back(static_cast<std::uint16_t>(c));
+    const std::vector<std::uint16_t> codes = font.CodesWithGlyphEntries(first, end);
     const RecordsInside inside = GlyphRecordsInsideOthers(font, codes);
     for (const std::uint16_t code : codes) {
         if (inside.contains(font.GlyphEntry(code))) {

@@ -59,6 +59,24 @@ bool FontSource::HasSizeEntry(std::uint16_t code) const {
     return zsf::IsPresentEntry(m_font.SizeEntryOf(code));
 }
 
+std::vector<std::uint16_t> FontSource::CodesWithGlyphEntries(std::uint32_t first,
+                                                             std::uint32_t end) const {
+    std::vector<std::uint16_t> codes;
+    for (std::uint32_t code = first; code < end; ++code)
+        if (HasGlyphEntry(static_cast<std::uint16_t>(code)))
+            codes.push_back(static_cast<std::uint16_t>(code));
+    return codes;
+}
+
+std::vector<std::uint16_t> FontSource::CodesWithEntries() const {
+    std::vector<std::uint16_t> codes;
+    for (std::uint32_t code = 0; code < CharCount(); ++code) {
+        const auto c = static_cast<std::uint16_t>(code);
+        if (HasGlyphEntry(c) || HasSizeEntry(c)) codes.push_back(c);
+    }
+    return codes;
+}
+
 std::uint32_t FontSource::GlyphEntry(std::uint16_t code) const {
     return m_font.CurveEntryOf(code);
 }

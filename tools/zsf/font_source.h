@@ -44,6 +44,10 @@ class FontSource {
     // Whether code's table entries name records (sound or not).
     bool HasGlyphEntry(std::uint16_t code) const;
     bool HasSizeEntry(std::uint16_t code) const;
+    // In code order, the codes from first up to (not including) end whose
+    // glyph entry names a record; and those with either entry.
+    std::vector<std::uint16_t> CodesWithGlyphEntries(std::uint32_t first, std::uint32_t end) const;
+    std::vector<std::uint16_t> CodesWithEntries() const;
     // The record offsets of code's table entries (0 when code has none); codes
     // that name the very same record have equal offsets.
     std::uint32_t GlyphEntry(std::uint16_t code) const;

@@ -12,11 +12,7 @@ ZsfFontContent ReadZsfFontContent(FontSource& font) {
     ZsfFontContent content;
     content.head = font.Head();
     content.name = font.Name();
-    std::vector<std::uint16_t> codes;
-    for (std::uint32_t c = 0; c < font.CharCount(); ++c) {
-        const auto code = static_cast<std::uint16_t>(c);
-        if (font.HasGlyphEntry(code) || font.HasSizeEntry(code)) codes.push_back(code);
-    }
+    const std::vector<std::uint16_t> codes = font.CodesWithEntries();
     const RecordsInside glyphsInside = GlyphRecordsInsideOthers(font, codes);
     const RecordsInside sizesInside = SizeRecordsInsideOthers(font, codes);
     std::uint64_t points = 0;  // a curve counts as one more
